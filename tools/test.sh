@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the main build under CTest, the sanitizer build of the
+# native layers that do not embed the runtime, and a short fuzzing run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh"
+jobs=${JOBS:-$(nproc)}
+unset LANG LC_ALL LC_MESSAGES
+export TZ=${TZ:-Europe/Berlin}
+
+echo "== main build"
+BUILD_DIR=$root/build "$root/tools/build.sh"
+(cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+BUILD_DIR=$root/build-asan BUILD_TYPE=Debug "$root/tools/build.sh" -DVELORIN_SANITIZE=ON -DVELORIN_BUILD_BENCH=OFF
+(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j "$jobs" -L sanitize --timeout 600)
+
+echo "== fuzzing"
+"$root/tools/fuzz.sh" -runs=${FUZZ_RUNS:-200000}
