@@ -1,0 +1,434 @@
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Globalization;
+using System.Reflection;
+using System.Text;
+
+namespace VURurOrodozi.Common
+{
+    // Member binding: lookup of fields, properties, methods, generic methods and events by name and
+    // optional parameter types, and the preparation of argument lists.
+    internal static partial class ClrUtils
+    {
+        /// <summary>A lookup request: kind, type, name as given and the parameter types (null entries allowed).</summary>
+        private sealed class MemberKey : System.IEquatable<MemberKey>
+        {
+            private readonly int m_kind;
+            private readonly System.Type m_type;
+            private readonly string m_name;
+            private readonly System.Type[] m_types;
+            private readonly int m_hash;
+
+            internal MemberKey(int kind, System.Type type, string name, System.Type[] types)
+            {
+                m_kind = kind;
+                m_type = type;
+                m_name = name;
+                m_types = types == null ? null : (System.Type[])types.Clone();
+                int hash = kind * 31 + type.GetHashCode();
+                hash = hash * 31 + System.StringComparer.Ordinal.GetHashCode(name);
+                if (m_types != null)
+                {
+                    foreach (System.Type t in m_types)
+                        hash = hash * 31 + (t == null ? 17 : t.GetHashCode());
+                }
+                m_hash = hash;
+            }
+
+            public bool Equals(MemberKey other)
+            {
+                if (other == null || other.m_hash != m_hash || other.m_kind != m_kind || other.m_type != m_type ||
+                    !string.Equals(other.m_name, m_name, System.StringComparison.Ordinal))
+                    return false;
+                if (m_types == null || other.m_types == null)
+                    return m_types == other.m_types;
+                if (m_types.Length != other.m_types.Length)
+                    return false;
+                for (int i = 0; i < m_types.Length; i++)
+                {
+                    if (m_types[i] != other.m_types[i])
+                        return false;
+                }
+                return true;
+            }
+
+            public override bool Equals(object obj)
+            {
+                return Equals(obj as MemberKey);
+            }
+
+            public override int GetHashCode()
+            {
+                return m_hash;
+            }
+        }
+
+        private const int MethodLookup = 1;
+        private const int PropertyLookup = 2;
+        private const int FieldLookup = 3;
+        private const int EventLookup = 4;
+
+        // A type's members never change, so a lookup's answer (a member or none) is a fixed fact.
+        private static readonly ConcurrentDictionary<MemberKey, MemberInfo> s_members =
+            new ConcurrentDictionary<MemberKey, MemberInfo>();
+
+        internal static bool NameMatches(string memberName, string name)
+        {
+            return string.Compare(memberName, name, true, CultureInfo.CurrentCulture) == 0;
+        }
+
+        private static bool HasTypes(System.Type[] types)
+        {
+            return types != null && types.Length > 0;
+        }
+
+        /// <summary>The method by name and optional parameter types (null entries: unresolved generic delegates).</summary>
+        internal static MethodInfo GetMethod(System.Type type, string name, System.Type[] types)
+        {
+            if (type == null || name == null)
+                return null;
+            var key = new MemberKey(MethodLookup, type, name, HasTypes(types) ? types : null);
+            MemberInfo cached;
+            if (s_members.TryGetValue(key, out cached))
+                return (MethodInfo)cached;
+            MethodInfo found = FindMethod(type, name, types);
+            s_members.TryAdd(key, found);
+            return found;
+        }
+
+        private static MethodInfo FindMethod(System.Type type, string name, System.Type[] types)
+        {
+            MethodInfo[] methods = type.GetMethods();
+            if (!HasTypes(types))
+            {
+                MethodInfo only = null;
+                int count = 0;
+                foreach (MethodInfo m in methods)
+                {
+                    if (NameMatches(m.Name, name))
+                    {
+                        only = m;
+                        count++;
+                    }
+                }
+                if (count == 1)
+                    return only;
+                foreach (MethodInfo m in methods)
+                {
+                    if (NameMatches(m.Name, name) && m.GetParameters().Length == 0)
+                        return m;
+                }
+                return null;
+            }
+            if (System.Array.IndexOf(types, null) < 0)
+            {
+                try
+                {
+                    MethodInfo platform = type.GetMethod(name, types);
+                    if (platform != null)
+                        return platform;
+                }
+                catch (System.Exception)
+                {
+                }
+            }
+            foreach (MethodInfo m in methods)
+            {
+                if (!NameMatches(m.Name, name) || m.IsGenericMethodDefinition)
+                    continue;
+                if (ParametersMatch(m.GetParameters(), types))
+                    return m;
+            }
+            return null;
+        }
+
+        private static bool ParametersMatch(ParameterInfo[] parameters, System.Type[] types)
+        {
+            if (parameters.Length != types.Length)
+                return false;
+            for (int i = 0; i < types.Length; i++)
+            {
+                System.Type given = types[i];
+                System.Type parameter = parameters[i].ParameterType;
+                if (given == null)
+                {
+                    if (!IsDelegate(parameter) && types.Length != 1)
+                        return false;
+                }
+                else if (given != parameter)
+                {
+                    return false;
+                }
+            }
+            return true;
+        }
+
+        /// <summary>The property by name and optional index-parameter types.</summary>
+        internal static PropertyInfo GetProperty(System.Type type, string name, System.Type[] types)
+        {
+            if (type == null || name == null)
+                return null;
+            var key = new MemberKey(PropertyLookup, type, name, HasTypes(types) ? types : null);
+            MemberInfo cached;
+            if (s_members.TryGetValue(key, out cached))
+                return (PropertyInfo)cached;
+            PropertyInfo found = FindProperty(type, name, types);
+            s_members.TryAdd(key, found);
+            return found;
+        }
+
+        private static PropertyInfo FindProperty(System.Type type, string name, System.Type[] types)
+        {
+            PropertyInfo[] properties = type.GetProperties();
+            if (!HasTypes(types))
+            {
+                foreach (PropertyInfo p in properties)
+                {
+                    if (NameMatches(p.Name, name))
+                        return p;
+                }
+                return null;
+            }
+            if (System.Array.IndexOf(types, null) < 0)
+            {
+                try
+                {
+                    PropertyInfo platform = type.GetProperty(name, types);
+                    if (platform != null)
+                        return platform;
+                }
+                catch (System.Exception)
+                {
+                }
+            }
+            foreach (PropertyInfo p in properties)
+            {
+                if (!NameMatches(p.Name, name))
+                    continue;
+                ParameterInfo[] index = p.GetIndexParameters();
+                if (index.Length != types.Length)
+                    continue;
+                bool equal = true;
+                for (int i = 0; i < index.Length && equal; i++)
+                    equal = index[i].ParameterType == types[i];
+                if (equal)
+                    return p;
+            }
+            return null;
+        }
+
+        /// <summary>The first field whose name matches, ignoring case.</summary>
+        internal static FieldInfo GetField(System.Type type, string name)
+        {
+            if (type == null || name == null)
+                return null;
+            var key = new MemberKey(FieldLookup, type, name, null);
+            MemberInfo cached;
+            if (s_members.TryGetValue(key, out cached))
+                return (FieldInfo)cached;
+            FieldInfo found = null;
+            foreach (FieldInfo f in type.GetFields())
+            {
+                if (NameMatches(f.Name, name))
+                {
+                    found = f;
+                    break;
+                }
+            }
+            s_members.TryAdd(key, found);
+            return found;
+        }
+
+        /// <summary>The first event whose name matches, ignoring case.</summary>
+        internal static EventInfo GetEvent(System.Type type, string name)
+        {
+            if (type == null || name == null)
+                return null;
+            var key = new MemberKey(EventLookup, type, name, null);
+            MemberInfo cached;
+            if (s_members.TryGetValue(key, out cached))
+                return (EventInfo)cached;
+            EventInfo found = null;
+            foreach (EventInfo e in type.GetEvents())
+            {
+                if (NameMatches(e.Name, name))
+                {
+                    found = e;
+                    break;
+                }
+            }
+            s_members.TryAdd(key, found);
+            return found;
+        }
+
+        /// <summary>
+        /// The generic method by exact name, number of type arguments and parameter types (equal, or with
+        /// the same simple name), constructed with the type arguments; null when none fits.
+        /// </summary>
+        internal static MethodInfo GetGenericMethod(System.Type declaringType, string methodName,
+                                                    System.Type[] typeArgs, System.Type[] argTypes)
+        {
+            if (typeArgs == null)
+                throw new System.ArgumentException("Generic Type has not been supplied.");
+            if (declaringType == null)
+                return null;
+            foreach (MethodInfo m in declaringType.GetMethods())
+            {
+                if (m.Name != methodName || !m.IsGenericMethodDefinition ||
+                    m.GetGenericArguments().Length != typeArgs.Length)
+                    continue;
+                if (!HasTypes(argTypes))
+                {
+                    if (m.GetParameters().Length == 0)
+                        return m.MakeGenericMethod(typeArgs);
+                    continue;
+                }
+                if (m.GetParameters().Length != argTypes.Length)
+                    continue;
+                MethodInfo constructed;
+                try
+                {
+                    constructed = m.MakeGenericMethod(typeArgs);
+                }
+                catch (System.ArgumentException)
+                {
+                    continue;
+                }
+                ParameterInfo[] parameters = constructed.GetParameters();
+                bool all = true;
+                for (int i = 0; i < parameters.Length && all; i++)
+                {
+                    System.Type p = parameters[i].ParameterType;
+                    System.Type g = argTypes[i];
+                    all = g != null && (p == g || p.Name == g.Name);
+                }
+                if (all)
+                    return constructed;
+            }
+            return null;
+        }
+
+        /// <summary>The "{0} cannot be found: {1}" error, with the candidates' signatures on the lines after it.</summary>
+        internal static System.Exception MemberNotFound(string kind, string name, System.Type type)
+        {
+            var message = new StringBuilder(string.Format(ClrRes.sReflectionErrMsg, kind, name));
+            if (type != null)
+            {
+                foreach (MemberInfo member in type.GetMembers())
+                {
+                    if (NameMatches(member.Name, name))
+                        message.Append('\n').Append("  ").Append(member.ToString());
+                }
+            }
+            return new System.MissingMemberException(message.ToString());
+        }
+
+        /// <summary>
+        /// Prepares the argument list in place for the parameter types (a null given type takes the
+        /// method's parameter type): delegates from function pointers, enumerations, values of the
+        /// inbuilt types, arrays of a parameter's element type, and unwrapped nested lists.
+        /// </summary>
+        internal static ObjectArray GetMethodParameterTypedObjectArray(ObjectArray objectArray, System.Type[] elementTypes,
+                                                                       ClrObject targetObject, MethodBase method)
+        {
+            if (objectArray == null || !HasTypes(elementTypes))
+                return objectArray;
+            object[] values = objectArray.ToArray();
+            if (values == null || values.GetType() != typeof(object[]))
+                return objectArray;
+            ParameterInfo[] parameters = method == null ? null : method.GetParameters();
+            for (int i = 0; i < values.Length; i++)
+            {
+                object e = values[i];
+                if (e == null)
+                    continue;
+                if (i >= elementTypes.Length)
+                    break;
+                System.Type target = elementTypes[i];
+                if (target == null && parameters != null && i < parameters.Length)
+                    target = parameters[i].ParameterType;
+                if (target == null)
+                    continue;
+                if (target.IsByRef)
+                    target = target.GetElementType();
+                values[i] = PrepareArgument(e, target, targetObject, method);
+            }
+            return objectArray;
+        }
+
+        private static object PrepareArgument(object e, System.Type target, ClrObject targetObject, MethodBase method)
+        {
+            if (IsDelegate(target))
+            {
+                object unwrapped = UnwrapObject(e);
+                if (unwrapped is System.Delegate)
+                    return unwrapped;
+                return ClrObject.CreateCallbackDelegate(targetObject, target, PointerValue(e), method == null ? null : method.Name);
+            }
+            object result;
+            if (target.IsEnum && TryEnumObject(UnwrapObject(e), target, out result))
+                return result;
+            if (IsInbuiltType(target))
+                return e.GetType() == target ? e : WrapObject(e, target);
+            System.Type element = target.IsArray ? target.GetElementType() : null;
+            object[] plain = e is ObjectArray ? ((ObjectArray)e).ToArray() : e as object[];
+            if (element != null && element != typeof(object) && element != typeof(ClrObject) &&
+                plain != null && e.GetType() != target)
+            {
+                System.Array converted = System.Array.CreateInstance(element, plain.Length);
+                for (int j = 0; j < plain.Length; j++)
+                    converted.SetValue(WrapObject(plain[j], element), j);
+                return converted;
+            }
+            if (plain != null)
+            {
+                for (int j = 0; j < plain.Length; j++)
+                    plain[j] = UnwrapObject(plain[j]);
+                return plain;
+            }
+            return e;
+        }
+
+        /// <summary>A function pointer given as a pointer wrapper, a native integer or a 32- or 64-bit integer.</summary>
+        private static System.IntPtr PointerValue(object e)
+        {
+            var pointer = e as IntPtr;
+            if (pointer != null)
+                return pointer.ToIntPtr();
+            object u = UnwrapObject(e);
+            if (u is System.IntPtr)
+                return (System.IntPtr)u;
+            if (u is int)
+                return new System.IntPtr((int)u);
+            if (u is long)
+                return new System.IntPtr((long)u);
+            throw new System.InvalidCastException(string.Format(ClrRes.sInvalidWrapObjectCast, u == null ? "null" : u.GetType().ToString(), typeof(System.IntPtr)));
+        }
+
+        /// <summary>Index arguments made from one value or a list.</summary>
+        internal static object[] IndexArguments(object index)
+        {
+            var list = index as ObjectArray;
+            if (list != null)
+                return list.ToArray();
+            var clr = index as ClrObject;
+            if (clr != null)
+            {
+                object held = clr.Unwrap();
+                var heldArray = held as System.Array;
+                if (heldArray != null)
+                    return ObjectArray.AsExactObjectArray(heldArray);
+                return new[] { held };
+            }
+            var array = index as System.Array;
+            if (array != null)
+                return ObjectArray.AsExactObjectArray(array);
+            return new[] { UnwrapObject(index) };
+        }
+
+        internal static bool IsNoIndex(object index)
+        {
+            return index == null || index is System.DBNull;
+        }
+    }
+}

@@ -1,0 +1,395 @@
+using System.Collections.Concurrent;
+using System.Collections.Generic;
+using System.Reflection;
+using System.Text.RegularExpressions;
+using System.Threading;
+
+namespace VURurOrodozi.Common
+{
+    // Type resolution by name: the platform resolver, three fixed assemblies (ignoring case), the loaded
+    // assemblies and their references, then a parser of generic names whose arguments live where the
+    // platform resolver does not look.
+    internal static partial class ClrUtils
+    {
+        internal const string sEmptyTypeListElement = "Type name list has an empty element: \"{0}\"";
+
+        private static readonly Regex s_genericName =
+            new Regex("(?<MainType>.+`(?<ParamCount>[0-9]+))\\[(?<Types>.*)\\]", RegexOptions.Compiled);
+        private static readonly Regex s_genericArgument = new Regex("\\[(?<Type>.*?)\\],?", RegexOptions.Compiled);
+
+        // Found types by name exactly as asked. A name always resolves to the same type until another
+        // assembly loads (which may hold an earlier hit), so loading clears the cache; misses are never
+        // stored, because a later load can make them resolvable.
+        private static readonly ConcurrentDictionary<string, System.Type> s_foundTypes =
+            new ConcurrentDictionary<string, System.Type>(System.StringComparer.Ordinal);
+        private static int s_assemblyGeneration;
+
+        static ClrUtils()
+        {
+            System.AppDomain.CurrentDomain.AssemblyLoad += delegate
+            {
+                Interlocked.Increment(ref s_assemblyGeneration);
+                s_foundTypes.Clear();
+            };
+        }
+
+        /// <summary>The type of that name, or null (ClrHost.GetType).</summary>
+        internal static System.Type GetType(string typeName)
+        {
+            return GetType(typeName, false);
+        }
+
+        /// <summary>
+        /// The type of that name; when none is found, null, or the error "Type cannot be found: {0}" with
+        /// <paramref name="throwError"/>.
+        /// </summary>
+        internal static System.Type GetType(string typeName, bool throwError)
+        {
+            System.Type found = null;
+            if (typeName != null && !s_foundTypes.TryGetValue(typeName, out found))
+            {
+                int generation = Volatile.Read(ref s_assemblyGeneration);
+                found = Resolve(typeName);
+                if (found != null && generation == Volatile.Read(ref s_assemblyGeneration))
+                    s_foundTypes.TryAdd(typeName, found);
+            }
+            if (found == null && throwError)
+                throw new System.Exception(string.Format(ClrRes.sTypeNotFound, typeName));
+            return found;
+        }
+
+        private static System.Type Resolve(string typeName)
+        {
+            if (typeName.Length == 0)
+                return null;
+            string name = typeName;
+            if (name.Contains("Version=") && !name.Contains("`"))
+            {
+                System.Type byFullName = System.Type.GetType(name, false);
+                if (byFullName != null)
+                    return byFullName;
+                int comma = name.IndexOf(',');
+                if (comma >= 0)
+                    name = name.Substring(0, comma).Trim();
+            }
+            System.Type type = System.Type.GetType(name, false);
+            if (type != null)
+                return type;
+            type = typeof(int).Assembly.GetType(name, false, true);
+            if (type != null)
+                return type;
+            type = typeof(System.Net.Cookie).Assembly.GetType(name, false, true);
+            if (type != null)
+                return type;
+            type = typeof(ClrHost).Assembly.GetType(name, false, true);
+            if (type != null)
+                return type;
+            type = SearchLoadedAssemblies(name);
+            if (type != null)
+                return type;
+            if (name.Contains("`"))
+            {
+                try
+                {
+                    return ParseGenericName(name);
+                }
+                catch (System.Exception)
+                {
+                    return null;
+                }
+            }
+            return null;
+        }
+
+        private static System.Type SearchLoadedAssemblies(string name)
+        {
+            System.Reflection.Assembly[] loaded = System.AppDomain.CurrentDomain.GetAssemblies();
+            for (int i = loaded.Length - 1; i >= 0; i--)
+            {
+                System.Type type = loaded[i].GetType(name, false);
+                if (type != null)
+                    return type;
+            }
+            foreach (System.Reflection.Assembly assembly in loaded)
+            {
+                foreach (AssemblyName reference in assembly.GetReferencedAssemblies())
+                {
+                    System.Type type;
+                    try
+                    {
+                        type = System.Reflection.Assembly.Load(reference).GetType(name, false);
+                    }
+                    catch (System.Exception)
+                    {
+                        continue;
+                    }
+                    if (type != null)
+                        return type;
+                }
+            }
+            return null;
+        }
+
+        /// <summary>
+        /// Splits the trailing array, pointer and by-reference marks off a type name ("[]", "[,]", "*",
+        /// "&amp;"), so that they are applied to the constructed type instead of being lost.
+        /// </summary>
+        private static string SplitTypeSuffix(string name, List<string> suffixes)
+        {
+            while (name.Length > 0)
+            {
+                char last = name[name.Length - 1];
+                if (last == '&' || last == '*')
+                {
+                    suffixes.Insert(0, last.ToString());
+                    name = name.Substring(0, name.Length - 1).TrimEnd();
+                    continue;
+                }
+                if (last != ']')
+                    break;
+                int open = name.LastIndexOf('[');
+                if (open < 0)
+                    break;
+                string inside = name.Substring(open + 1, name.Length - open - 2);
+                if (inside.Trim(',', ' ').Length != 0)
+                    break;
+                suffixes.Insert(0, name.Substring(open));
+                name = name.Substring(0, open).TrimEnd();
+            }
+            return name;
+        }
+
+        private static System.Type ApplyTypeSuffixes(System.Type type, List<string> suffixes)
+        {
+            foreach (string suffix in suffixes)
+            {
+                if (suffix == "&")
+                    type = type.MakeByRefType();
+                else if (suffix == "*")
+                    type = type.MakePointerType();
+                else
+                {
+                    int rank = suffix.Split(',').Length;
+                    type = rank == 1 && suffix.IndexOf(',') < 0 ? type.MakeArrayType() : type.MakeArrayType(rank);
+                }
+            }
+            return type;
+        }
+
+        /// <summary>The parser of generic names with arguments from assemblies the platform does not search.</summary>
+        private static System.Type ParseGenericName(string typeName)
+        {
+            var suffixes = new List<string>();
+            string name = SplitTypeSuffix(typeName.Trim(), suffixes);
+            bool bracketsReplaced = name.Contains("[]");
+            if (bracketsReplaced)
+                name = name.Replace("[]", "%");
+            int firstTick = name.IndexOf('`');
+            if (name.IndexOf('`', firstTick + 1) >= 0)
+                name = name.Substring(0, firstTick + 1) + name.Substring(firstTick + 1).Replace('`', '~');
+            Match match = s_genericName.Match(name);
+            if (!match.Success)
+                return null;
+            var arguments = new List<System.Type>();
+            foreach (Match argument in s_genericArgument.Matches(match.Groups["Types"].Value))
+            {
+                string text = argument.Groups["Type"].Value.Trim();
+                if (bracketsReplaced)
+                    text = text.Replace("%", "[]");
+                if (text.Contains("~"))
+                {
+                    int opens = text.Split('[').Length - 1;
+                    int closes = text.Split(']').Length - 1;
+                    if (opens > closes)
+                        text += new string(']', opens - closes);
+                    int tilde = text.IndexOf('~');
+                    text = text.Substring(0, tilde) + "`" + text.Substring(tilde + 1);
+                }
+                System.Type resolved = GetType(text, false);
+                if (resolved == null)
+                    return null;
+                arguments.Add(resolved);
+            }
+            System.Type main = GetType(match.Groups["MainType"].Value.Replace('~', '`'), false);
+            if (main == null)
+                return null;
+            return ApplyTypeSuffixes(main.MakeGenericType(arguments.ToArray()), suffixes);
+        }
+
+        /// <summary>
+        /// Splits a type-name list: on ";" when present; as one name when it holds "Version=" and
+        /// "Culture="; otherwise on the commas that stand outside brackets (a generic name's own commas
+        /// stay in it).
+        /// </summary>
+        internal static string[] SplitTypeNames(string typeNames)
+        {
+            if (typeNames.IndexOf(';') >= 0)
+                return typeNames.Split(';');
+            if (typeNames.Contains("Version=") && typeNames.Contains("Culture="))
+                return new[] { typeNames };
+            var parts = new List<string>();
+            int depth = 0;
+            int start = 0;
+            for (int i = 0; i < typeNames.Length; i++)
+            {
+                char c = typeNames[i];
+                if (c == '[')
+                    depth++;
+                else if (c == ']' && depth > 0)
+                    depth--;
+                else if (c == ',' && depth == 0)
+                {
+                    parts.Add(typeNames.Substring(start, i - start));
+                    start = i + 1;
+                }
+            }
+            parts.Add(typeNames.Substring(start));
+            return parts.ToArray();
+        }
+
+        /// <summary>
+        /// The types of a type-name list, one per element in order; null for a null or empty list. With
+        /// <paramref name="ignoreErrorIfGenericDelegateTypeNotFound"/>, an unresolvable generic name gives
+        /// a null element (member binding then matches it with any delegate parameter). An empty element
+        /// is an error.
+        /// </summary>
+        internal static TypeArray GetTypesFromNames(string typeNames, bool ignoreErrorIfGenericDelegateTypeNotFound)
+        {
+            if (string.IsNullOrEmpty(typeNames))
+                return null;
+            return new TypeArray(ResolveTypeNames(typeNames, ignoreErrorIfGenericDelegateTypeNotFound));
+        }
+
+        internal static System.Type[] ResolveTypeNames(string typeNames, bool ignoreErrorIfGenericDelegateTypeNotFound)
+        {
+            if (string.IsNullOrEmpty(typeNames))
+                return null;
+            string[] names = SplitTypeNames(typeNames);
+            var types = new System.Type[names.Length];
+            for (int i = 0; i < names.Length; i++)
+            {
+                string name = names[i].Trim();
+                if (name.Length == 0)
+                    throw new System.ArgumentException(string.Format(sEmptyTypeListElement, typeNames));
+                bool mayBeNull = ignoreErrorIfGenericDelegateTypeNotFound && name.Contains("`");
+                types[i] = GetType(name, !mayBeNull);
+            }
+            return types;
+        }
+
+        /// <summary>The types of a list, with every name that cannot be resolved left null; never raises.</summary>
+        internal static TypeArray TryGetTypesFromNames(string typeNames)
+        {
+            if (string.IsNullOrEmpty(typeNames))
+                return null;
+            string[] names = SplitTypeNames(typeNames);
+            var types = new System.Type[names.Length];
+            for (int i = 0; i < names.Length; i++)
+            {
+                try
+                {
+                    types[i] = GetType(names[i].Trim(), false);
+                }
+                catch (System.Exception)
+                {
+                    types[i] = null;
+                }
+            }
+            return new TypeArray(types);
+        }
+
+        /// <summary>ClrHost.GetTypes.</summary>
+        internal static TypeArray GetTypes(string typeNames)
+        {
+            return GetTypesFromNames(typeNames, false);
+        }
+
+        /// <summary>The assembly wrapper of the type's assembly, or null when the type is not found.</summary>
+        internal static Reflection.Assembly GetTypeAssembly(string typeName)
+        {
+            System.Type type = GetType(typeName, false);
+            return type == null ? null : new Reflection.Assembly(type.Assembly);
+        }
+
+        /// <summary>ClrHost.GetAssembly.</summary>
+        internal static Reflection.Assembly GetAssembly(string typeName)
+        {
+            return GetTypeAssembly(typeName);
+        }
+
+        /// <summary>The type for a type code; codes without a type of their own give System.Object.</summary>
+        internal static System.Type GetTypeFromTypeCode(System.TypeCode typeKind)
+        {
+            switch (typeKind)
+            {
+                case System.TypeCode.Boolean: return typeof(bool);
+                case System.TypeCode.Char: return typeof(char);
+                case System.TypeCode.SByte: return typeof(sbyte);
+                case System.TypeCode.Byte: return typeof(byte);
+                case System.TypeCode.Int16: return typeof(short);
+                case System.TypeCode.UInt16: return typeof(ushort);
+                case System.TypeCode.Int32: return typeof(int);
+                case System.TypeCode.UInt32: return typeof(uint);
+                case System.TypeCode.Int64: return typeof(long);
+                case System.TypeCode.UInt64: return typeof(ulong);
+                case System.TypeCode.Single: return typeof(float);
+                case System.TypeCode.Double: return typeof(double);
+                case System.TypeCode.Decimal: return typeof(decimal);
+                case System.TypeCode.DateTime: return typeof(System.DateTime);
+                case System.TypeCode.String: return typeof(string);
+                default: return typeof(object);
+            }
+        }
+
+        internal static System.Type GetType(System.TypeCode typeKind)
+        {
+            return GetTypeFromTypeCode(typeKind);
+        }
+
+        /// <summary>The integers, floating types, bool, string, DateTime, object, Enum, void, enumerations and pointers.</summary>
+        internal static bool IsInbuiltType(System.Type type)
+        {
+            if (type == null)
+                return false;
+            if (type.IsEnum)
+                return true;
+            return type == typeof(int) || type == typeof(bool) || type == typeof(System.DateTime) ||
+                   type == typeof(byte) || type == typeof(short) || type == typeof(long) ||
+                   type == typeof(object) || type == typeof(sbyte) || type == typeof(float) ||
+                   type == typeof(string) || type == typeof(uint) || type == typeof(ushort) ||
+                   type == typeof(ulong) || type == typeof(double) || type == typeof(System.Enum) ||
+                   type == typeof(void) || type == typeof(System.IntPtr) || type == typeof(System.UIntPtr);
+        }
+
+        /// <summary>Whether the type's namespace begins with the library's root namespace.</summary>
+        internal static bool IsClrLibraryType(System.Type type)
+        {
+            string ns = type == null ? null : type.Namespace;
+            return ns != null && ns.StartsWith(typeof(ClrHost).Namespace, System.StringComparison.Ordinal);
+        }
+
+        internal static bool IsAssignableFromIClrObject(System.Type type)
+        {
+            if (type == null)
+                return false;
+            if (typeof(IClrObject).IsAssignableFrom(type))
+                return true;
+            foreach (System.Type face in type.GetInterfaces())
+            {
+                if (string.Equals(face.Name, "IClrObject", System.StringComparison.OrdinalIgnoreCase))
+                    return true;
+            }
+            return false;
+        }
+
+        internal static bool IsDelegate(System.Type type)
+        {
+            return type != null && typeof(System.Delegate).IsAssignableFrom(type);
+        }
+
+        internal static bool IsEventArgs(System.Type type)
+        {
+            return type != null && typeof(System.EventArgs).IsAssignableFrom(type);
+        }
+    }
+}

@@ -1,0 +1,147 @@
+using System.Runtime.CompilerServices;
+using System.Runtime.InteropServices;
+
+namespace VURurOrodozi.Interop
+{
+    /// <summary>
+    /// Managed objects as native IDispatch pointers and back. One native wrapper per object: the identity
+    /// table maps each object to the wrapper that currently stands for it, so the same object gives the same
+    /// pointer while any reference on that wrapper lives.
+    /// </summary>
+    internal static class ComBridge
+    {
+        /// <summary>Flag for <see cref="NativeMethods.CreateWrapper"/>: the wrapper also answers IEnumVARIANT.</summary>
+        private const int WrapperIsEnumerator = 1;
+
+        // Keyed by the object itself (never by address: the collector moves objects); the entry does not
+        // keep the object alive, the native wrapper's GC handle on the state does.
+        private static readonly ConditionalWeakTable<object, WrapperState> s_identities =
+            new ConditionalWeakTable<object, WrapperState>();
+
+        private static readonly object s_identityLock = new object();
+
+        /// <summary>An IDispatch pointer for the object, carrying one new reference; zero for null.</summary>
+        public static System.IntPtr GetIDispatchForObject(object o)
+        {
+            if (o == null)
+            {
+                return System.IntPtr.Zero;
+            }
+            ComObjectHolder holder = o as ComObjectHolder;
+            if (holder != null)
+            {
+                return holder.GetDispatchPointer();
+            }
+            lock (s_identityLock)
+            {
+                WrapperState state;
+                if (s_identities.TryGetValue(o, out state))
+                {
+                    // The wrapper may be in its last Release right now; then it cannot be revived and a new
+                    // one takes its place. Its own release notices that it is no longer the registered one.
+                    if (state.Wrapper != System.IntPtr.Zero && NativeMethods.TryAddRefWrapper(state.Wrapper) != 0)
+                    {
+                        return state.Wrapper;
+                    }
+                    s_identities.Remove(o);
+                }
+                state = new WrapperState(o);
+                GCHandle handle = GCHandle.Alloc(state);
+                int flags = o is System.Collections.IEnumerator ? WrapperIsEnumerator : 0;
+                System.IntPtr wrapper = NativeMethods.CreateWrapper(GCHandle.ToIntPtr(handle), flags);
+                if (wrapper == System.IntPtr.Zero)
+                {
+                    handle.Free();
+                    throw new System.OutOfMemoryException();
+                }
+                state.Wrapper = wrapper;
+                s_identities.Add(o, state);
+                return wrapper;
+            }
+        }
+
+        /// <summary>
+        /// The object behind an interface pointer: our own wrapper gives the very object, a foreign pointer
+        /// a <see cref="ComObjectHolder"/> that owns one new reference to it; zero gives null.
+        /// </summary>
+        public static object GetObjectForIUnknown(System.IntPtr p)
+        {
+            if (p == System.IntPtr.Zero)
+            {
+                return null;
+            }
+            System.IntPtr handle = NativeMethods.GetWrapperHandle(p);
+            if (handle != System.IntPtr.Zero)
+            {
+                return StateOf(handle).Target;
+            }
+            return new ComObjectHolder(p);
+        }
+
+        public static unsafe int QueryInterface(System.IntPtr p, ref System.Guid iid, out System.IntPtr ppv)
+        {
+            ppv = System.IntPtr.Zero;
+            if (p == System.IntPtr.Zero)
+            {
+                return HResults.E_POINTER;
+            }
+            System.IntPtr result;
+            int hr;
+            fixed (System.Guid* iidPointer = &iid)
+            {
+                hr = NativeMethods.ComQueryInterface(p, iidPointer, &result);
+            }
+            ppv = result;
+            return hr;
+        }
+
+        public static int AddRef(System.IntPtr p)
+        {
+            return p == System.IntPtr.Zero ? 0 : (int)NativeMethods.ComAddRef(p);
+        }
+
+        public static int Release(System.IntPtr p)
+        {
+            return p == System.IntPtr.Zero ? 0 : (int)NativeMethods.ComRelease(p);
+        }
+
+        internal static WrapperState StateOf(System.IntPtr handle)
+        {
+            return (WrapperState)GCHandle.FromIntPtr(handle).Target;
+        }
+
+        /// <summary>
+        /// Called by the native wrapper whose count reached zero, before it frees itself: unregisters it
+        /// (unless a newer wrapper already took its place) and frees its GC handle.
+        /// </summary>
+        internal static void OnWrapperReleased(System.IntPtr handle)
+        {
+            GCHandle gcHandle = GCHandle.FromIntPtr(handle);
+            WrapperState state = (WrapperState)gcHandle.Target;
+            lock (s_identityLock)
+            {
+                WrapperState registered;
+                if (s_identities.TryGetValue(state.Target, out registered) && ReferenceEquals(registered, state))
+                {
+                    s_identities.Remove(state.Target);
+                }
+                state.Wrapper = System.IntPtr.Zero;
+            }
+            gcHandle.Free();
+        }
+    }
+
+    /// <summary>What a native wrapper holds: the object and, once needed, its type's dispatch table.</summary>
+    internal sealed class WrapperState
+    {
+        public readonly object Target;
+        public readonly DispatchTable Table;
+        public System.IntPtr Wrapper;
+
+        public WrapperState(object target)
+        {
+            Target = target;
+            Table = DispatchTable.For(target.GetType());
+        }
+    }
+}

@@ -1,0 +1,331 @@
+namespace VURurOrodozi.Interop
+{
+    /// <summary>
+    /// IDispatch for managed objects: the managed half of GetIDsOfNames and Invoke, entered once per call
+    /// from the native wrapper with the wrapper's GC handle.
+    /// </summary>
+    internal static unsafe class Dispatcher
+    {
+        public static int GetIDsOfNames(WrapperState state, char** names, int count, int* dispids)
+        {
+            try
+            {
+                if (count <= 0)
+                {
+                    return HResults.S_OK;
+                }
+                if (names == null || dispids == null)
+                {
+                    return HResults.E_POINTER;
+                }
+                DispatchTable table = state.Table;
+                int result = HResults.S_OK;
+                string member = names[0] == null ? null : new string(names[0]);
+                int id;
+                if (member != null && table.TryGetId(member, out id))
+                {
+                    dispids[0] = id;
+                }
+                else
+                {
+                    dispids[0] = HResults.DISPID_UNKNOWN;
+                    result = HResults.DISP_E_UNKNOWNNAME;
+                }
+                // The further names are the member's parameters; their ids are their positions.
+                for (int i = 1; i < count; i++)
+                {
+                    int position = member == null || names[i] == null
+                        ? -1
+                        : table.FindParameter(member, new string(names[i]));
+                    dispids[i] = position >= 0 ? position : HResults.DISPID_UNKNOWN;
+                    if (position < 0)
+                    {
+                        result = HResults.DISP_E_UNKNOWNNAME;
+                    }
+                }
+                return result;
+            }
+            catch (System.Exception e)
+            {
+                return ErrorCode(e);
+            }
+        }
+
+        public static int Invoke(WrapperState state, int dispid, int flags, DispParams* parameters,
+                                 Variant* result, ExcepInfo* exception, uint* argumentError)
+        {
+            Variant* args = null;
+            try
+            {
+                int count = 0;
+                int namedCount = 0;
+                int* named = null;
+                if (parameters != null)
+                {
+                    count = (int)parameters->cArgs;
+                    namedCount = (int)parameters->cNamedArgs;
+                    args = parameters->rgvarg;
+                    named = parameters->rgdispidNamedArgs;
+                    if ((count > 0 && args == null) || namedCount > count || (namedCount > 0 && named == null))
+                    {
+                        return HResults.E_INVALIDARG;
+                    }
+                }
+                bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
+                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
+                {
+                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
+                    namedCount = 0;
+                }
+                else if (put && namedCount > 0)
+                {
+                    return HResults.DISP_E_PARAMNOTOPTIONAL;
+                }
+
+                DispatchEntry entry = state.Table.Find(dispid);
+                if (entry == null)
+                {
+                    if (dispid == HResults.DISPID_NEWENUM && !put && state.Table.IsEnumerable)
+                    {
+                        WriteEnumerator(result, (System.Collections.IEnumerable)state.Target);
+                        return HResults.S_OK;
+                    }
+                    return HResults.DISP_E_MEMBERNOTFOUND;
+                }
+                DispatchCallable[] candidates;
+                if (put)
+                {
+                    candidates = entry.Setters;
+                }
+                else if ((flags & HResults.DISPATCH_METHOD) != 0 && entry.Methods.Length > 0)
+                {
+                    candidates = entry.Methods;
+                }
+                else if ((flags & (HResults.DISPATCH_PROPERTYGET | HResults.DISPATCH_METHOD)) != 0 && entry.Getters.Length > 0)
+                {
+                    candidates = entry.Getters;
+                }
+                else if ((flags & HResults.DISPATCH_PROPERTYGET) != 0)
+                {
+                    candidates = entry.Methods;
+                }
+                else
+                {
+                    candidates = DispatchEntry.None;
+                }
+                if (candidates.Length == 0)
+                {
+                    return HResults.DISP_E_MEMBERNOTFOUND;
+                }
+
+                if (namedCount > 0)
+                {
+                    return InvokeWithNamedArguments(state, candidates, args, count, named, namedCount, result,
+                                                    exception, argumentError);
+                }
+                return Call(state.Target, candidates, args, count, result, exception, argumentError, null);
+            }
+            catch (ArgumentConversionException e)
+            {
+                SetArgumentError(argumentError, args, e.Argument, null);
+                return e.HResult;
+            }
+            catch (System.Exception e)
+            {
+                return Fail(e, exception);
+            }
+        }
+
+        /// <summary>
+        /// Named arguments: lays all arguments out by position in a copy (omitted ones marked missing) and
+        /// maps positions in the copy back to the caller's for error reports.
+        /// </summary>
+        private static int InvokeWithNamedArguments(WrapperState state, DispatchCallable[] candidates, Variant* args,
+                                                    int count, int* named, int namedCount, Variant* result,
+                                                    ExcepInfo* exception, uint* argumentError)
+        {
+            int positional = count - namedCount;
+            int total = positional;
+            for (int i = 0; i < namedCount; i++)
+            {
+                if (named[i] < 0 || named[i] > 1024)
+                {
+                    SetArgumentError(argumentError, null, System.IntPtr.Zero, null);
+                    return HResults.DISP_E_PARAMNOTFOUND;
+                }
+                total = System.Math.Max(total, named[i] + 1);
+            }
+            Variant* ordered = stackalloc Variant[total];
+            int* origin = stackalloc int[total];
+            for (int slot = 0; slot < total; slot++)
+            {
+                ordered[slot].vt = VarType.Error;
+                ordered[slot].lVal = HResults.DISP_E_PARAMNOTFOUND;
+                origin[slot] = -1;
+            }
+            // Positional argument k (left to right) is rgvarg[count - 1 - k]; in the copy, slot total - 1 - k.
+            for (int k = 0; k < positional; k++)
+            {
+                ordered[total - 1 - k] = args[count - 1 - k];
+                origin[total - 1 - k] = count - 1 - k;
+            }
+            for (int i = 0; i < namedCount; i++)
+            {
+                int slot = total - 1 - named[i];
+                if (origin[slot] >= 0)
+                {
+                    SetArgumentError(argumentError, null, System.IntPtr.Zero, null);
+                    return HResults.DISP_E_PARAMNOTFOUND;
+                }
+                ordered[slot] = args[i];
+                origin[slot] = i;
+            }
+            try
+            {
+                return Call(state.Target, candidates, ordered, total, result, exception, argumentError, origin);
+            }
+            catch (ArgumentConversionException e)
+            {
+                SetArgumentError(argumentError, ordered, e.Argument, origin);
+                return e.HResult;
+            }
+        }
+
+        private static int Call(object target, DispatchCallable[] candidates, Variant* args, int count,
+                                Variant* result, ExcepInfo* exception, uint* argumentError, int* origin)
+        {
+            DispatchCallable callable;
+            if (candidates.Length == 1)
+            {
+                callable = candidates[0];
+                if (!callable.AcceptsCount(count))
+                {
+                    return HResults.DISP_E_BADPARAMCOUNT;
+                }
+            }
+            else
+            {
+                int failure, failedArgument;
+                callable = OverloadSelector.Select(candidates, args, count, out failure, out failedArgument);
+                if (callable == null)
+                {
+                    if (failedArgument >= 0)
+                    {
+                        SetArgumentError(argumentError, args, (System.IntPtr)(args + failedArgument), origin);
+                    }
+                    return failure;
+                }
+            }
+            DispatchInvoker invoker = callable.Invoker;
+            try
+            {
+                invoker(target, args, count, result);
+            }
+            catch (ArgumentConversionException)
+            {
+                if (result != null)
+                {
+                    NativeMethods.VariantClear(result);
+                }
+                throw;
+            }
+            return HResults.S_OK;
+        }
+
+        private static void SetArgumentError(uint* argumentError, Variant* args, System.IntPtr at, int* origin)
+        {
+            if (argumentError == null)
+            {
+                return;
+            }
+            if (args == null || at == System.IntPtr.Zero)
+            {
+                *argumentError = 0;
+                return;
+            }
+            long index = ((Variant*)at - args);
+            if (origin != null && index >= 0)
+            {
+                index = origin[index];
+            }
+            *argumentError = index < 0 ? 0u : (uint)index;
+        }
+
+        private static void WriteEnumerator(Variant* result, System.Collections.IEnumerable source)
+        {
+            if (result == null)
+            {
+                return;
+            }
+            result->ptr = ComBridge.GetIDispatchForObject(new VariantEnumerator(source));
+            result->vt = VarType.Unknown;
+        }
+
+        /// <summary>
+        /// A managed exception as the failed call: DISP_E_EXCEPTION with the message and HRESULT of the
+        /// exception the caller is meant to see (reflection's invocation wrapper removed).
+        /// </summary>
+        internal static int Fail(System.Exception e, ExcepInfo* exception)
+        {
+            System.Exception shown = Unwrap(e);
+            if (exception != null)
+            {
+                try
+                {
+                    *exception = default(ExcepInfo);
+                    int scode = shown.HResult;
+                    exception->scode = scode < 0 ? scode : HResults.COR_E_EXCEPTION;
+                    exception->bstrDescription = VariantWriter.AllocBstr(shown.Message ?? string.Empty);
+                    exception->bstrSource = VariantWriter.AllocBstr(SourceOf(shown));
+                }
+                catch (System.Exception)
+                {
+                    // Out of memory while describing the failure: the code alone still tells it.
+                }
+            }
+            return HResults.DISP_E_EXCEPTION;
+        }
+
+        private static string SourceOf(System.Exception e)
+        {
+            try
+            {
+                string source = e.Source;
+                if (!string.IsNullOrEmpty(source))
+                {
+                    return source;
+                }
+            }
+            catch (System.Exception)
+            {
+            }
+            return e.GetType().FullName;
+        }
+
+        /// <summary>The exception the caller sees: an invocation wrapper gives what it wraps.</summary>
+        internal static System.Exception Unwrap(System.Exception e)
+        {
+            if (!(e is System.Reflection.TargetInvocationException))
+            {
+                return e;
+            }
+            System.Exception inner = e.InnerException;
+            if (inner != null && !(inner is System.Reflection.TargetInvocationException))
+            {
+                return inner;
+            }
+            System.Exception innermost = e.GetBaseException();
+            if (innermost != null && !(innermost is System.Reflection.TargetInvocationException))
+            {
+                return innermost;
+            }
+            return e;
+        }
+
+        internal static int ErrorCode(System.Exception e)
+        {
+            int hr = e.HResult;
+            return hr < 0 ? hr : HResults.E_FAIL;
+        }
+    }
+}

@@ -1,0 +1,14 @@
+// Everything of the automation layer: the Windows types, constants, interfaces and functions, and the
+// C++ helpers ComPtr, Bstr, Variant and Dispatcher.
+#pragma once
+
+#include <automation/types.h>
+#include <automation/hresult.h>
+#include <automation/interfaces.h>
+#include <automation/oleauto.h>
+#include <automation/unicode.h>
+#include <automation/error.h>
+#include <automation/com_ptr.h>
+#include <automation/bstr.h>
+#include <automation/variant.h>
+#include <automation/dispatch.h>

@@ -1,0 +1,83 @@
+// The BSTR allocator. Layout: [4-byte byte length][text][zero OLECHAR]; the BSTR points at the text.
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include <automation/oleauto.h>
+
+namespace {
+
+constexpr std::size_t kPrefix = sizeof(std::uint32_t);
+// Room for the prefix, the zero terminator and the byte that an odd byte length leaves over.
+constexpr UINT kMaxBytes = std::numeric_limits<UINT>::max() - 16;
+
+std::uint32_t* Prefix(BSTR b) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kPrefix); }
+
+// A BSTR of byteLength bytes, copied from source or zero-filled when source is null.
+BSTR Allocate(const void* source, UINT byteLength) {
+    if (byteLength > kMaxBytes) return nullptr;
+    const std::size_t total = kPrefix + std::size_t{byteLength} + sizeof(OLECHAR) + 1;
+    auto* block = static_cast<char*>(std::malloc(total));
+    if (!block) return nullptr;
+    const std::uint32_t length = byteLength;
+    std::memcpy(block, &length, kPrefix);
+    char* text = block + kPrefix;
+    if (source) {
+        std::memcpy(text, source, byteLength);
+    } else {
+        std::memset(text, 0, byteLength);
+    }
+    std::memset(text + byteLength, 0, sizeof(OLECHAR) + 1);
+    return reinterpret_cast<BSTR>(text);
+}
+
+std::size_t Length(const OLECHAR* text) {
+    std::size_t n = 0;
+    while (text[n] != 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+extern "C" {
+
+BSTR SysAllocString(const OLECHAR* psz) {
+    if (!psz) return nullptr;
+    const std::size_t length = Length(psz);
+    if (length > kMaxBytes / sizeof(OLECHAR)) return nullptr;
+    return Allocate(psz, static_cast<UINT>(length * sizeof(OLECHAR)));
+}
+
+BSTR SysAllocStringLen(const OLECHAR* strIn, UINT ui) {
+    if (ui > kMaxBytes / sizeof(OLECHAR)) return nullptr;
+    return Allocate(strIn, ui * static_cast<UINT>(sizeof(OLECHAR)));
+}
+
+BSTR SysAllocStringByteLen(LPCSTR psz, UINT len) { return Allocate(psz, len); }
+
+INT SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
+    if (!pbstr) return FALSE;
+    // Allocate before freeing: psz may point into the old string.
+    BSTR fresh = SysAllocStringLen(psz, len);
+    if (!fresh) return FALSE;
+    SysFreeString(*pbstr);
+    *pbstr = fresh;
+    return TRUE;
+}
+
+INT SysReAllocString(BSTR* pbstr, const OLECHAR* psz) {
+    if (!pbstr) return FALSE;
+    const std::size_t length = psz ? Length(psz) : 0;
+    if (length > kMaxBytes / sizeof(OLECHAR)) return FALSE;
+    return SysReAllocStringLen(pbstr, psz, static_cast<UINT>(length));
+}
+
+void SysFreeString(BSTR bstrString) {
+    if (bstrString) std::free(Prefix(bstrString));
+}
+
+UINT SysStringByteLen(BSTR bstr) { return bstr ? *Prefix(bstr) : 0; }
+
+UINT SysStringLen(BSTR pbstr) { return SysStringByteLen(pbstr) / sizeof(OLECHAR); }
+
+}  // extern "C"

@@ -1,0 +1,41 @@
+// Parsing and formatting of numbers in the invariant culture, as the coercion rules need them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace automation::internal {
+
+__extension__ typedef unsigned __int128 UInt128;
+
+// A number parsed from text: either a hexadecimal/octal bit pattern (`&H1F`, `&O17`) or the decimal
+// value (negative ? -1 : 1) * digits * 10^exponent, where `digits` has no leading zeros and `inexact`
+// says that nonzero digits beyond the ones kept were dropped.
+struct ParsedNumber {
+    bool isBitPattern = false;
+    std::uint64_t bits = 0;
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+    bool inexact = false;
+};
+
+// The grammar of numeric text: blanks, a leading or trailing sign or parentheses, digits with ','
+// group separators, a '.' fraction, an 'e'/'E' exponent, or an &H / &O prefixed integer; the whole
+// text must be used. Returns false for anything else.
+bool ParseNumber(std::u16string_view text, ParsedNumber& out);
+
+// value * 10^scale rounded half to even to an integer magnitude; false when it exceeds 128 bits.
+bool RoundScaled(const ParsedNumber& number, int scale, UInt128& magnitude);
+
+// The number as a double; false when it is out of the double range.
+bool ToDouble(const ParsedNumber& number, double& out);
+
+// `precision` significant digits in the %G style ("0.1", "1E+15", "1.5E-05"); never "-0".
+std::string FormatReal(double value, int precision);
+
+// The decimal digits of a magnitude.
+std::string FormatUnsigned(UInt128 value);
+
+}  // namespace automation::internal

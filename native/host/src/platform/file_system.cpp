@@ -1,0 +1,105 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "messages.h"
+
+namespace velorin::host {
+namespace {
+
+bool OwnedByUserOrSystem(const struct stat& st) {
+    return st.st_uid == ::getuid() || st.st_uid == 0;
+}
+
+}  // namespace
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::uint64_t> RegularFileSize(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool IsTrustedFile(const std::string& path) {
+    struct stat link {};
+    if (path.empty() || ::lstat(path.c_str(), &link) != 0) return false;
+    if (S_ISLNK(link.st_mode) && !OwnedByUserOrSystem(link)) return false;
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return false;
+    return OwnedByUserOrSystem(file) && (file.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool DeleteFile(const std::string& path) {
+    return !path.empty() && ::unlink(path.c_str()) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void WriteAll(int fd, std::span<const unsigned char> bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            throw std::runtime_error(
+                FormatMessage(kCannotWriteFile, path, std::strerror(n < 0 ? errno : EIO)));
+        bytes = bytes.subspan(static_cast<std::size_t>(n));
+    }
+}
+
+ReplacementFile::ReplacementFile(std::string target, mode_t mode) : target_(std::move(target)) {
+    const auto slash = target_.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    // A leading dot keeps the half-written file out of a plain listing; the name stays unique per writer.
+    temporary_ = folder + "." + name + ".XXXXXX";
+    const int fd = ::mkostemp(temporary_.data(), O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(FormatMessage(kCannotCreateFile, target_, std::strerror(errno)));
+    fd_.Reset(fd);
+    if (::fchmod(fd, mode) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        fd_.Reset();
+        throw std::runtime_error(FormatMessage(kCannotCreateFile, target_, std::strerror(error)));
+    }
+}
+
+ReplacementFile::~ReplacementFile() {
+    if (!committed_ && fd_) ::unlink(temporary_.c_str());
+}
+
+void ReplacementFile::Write(std::span<const unsigned char> bytes) {
+    WriteAll(fd_.Get(), bytes, target_);
+}
+
+void ReplacementFile::Commit() {
+    if (::close(fd_.Get()) != 0) {
+        const int error = errno;
+        static_cast<void>(fd_.Release());
+        ::unlink(temporary_.c_str());
+        committed_ = true;
+        throw std::runtime_error(FormatMessage(kCannotWriteFile, target_, std::strerror(error)));
+    }
+    static_cast<void>(fd_.Release());
+    committed_ = true;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        throw std::runtime_error(FormatMessage(kCannotReplaceFile, target_, std::strerror(error)));
+    }
+}
+
+}  // namespace velorin::host

@@ -1,0 +1,14 @@
+// Text files of name=value lines: the per-user settings file and the deployment record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorin::host {
+
+// The value of the first line whose name matches `name` ignoring case (blanks around name and value
+// removed). nullopt when the file cannot be read or has no such line.
+std::optional<std::string> ReadNameValue(const std::string& path, std::string_view name);
+
+}  // namespace velorin::host

@@ -1,0 +1,119 @@
+#include "internal_calls.h"
+
+#include <string>
+
+#include <automation/oleauto.h>
+
+#include "managed_object_wrapper.h"
+#include "mono_api.h"
+
+namespace velorin::runtime {
+namespace {
+
+constexpr const char* kPrefix = "VURurOrodozi.Interop.NativeMethods::";
+
+void* CreateWrapper(intptr_t gcHandle, int32_t flags) {
+    return static_cast<IDispatch*>(ManagedObjectWrapper::Create(gcHandle, (flags & 1) != 0));
+}
+
+int32_t TryAddRefWrapper(void* wrapper) {
+    // Only ever called with a pointer the identity table holds, i.e. one of ours.
+    auto* ours = ManagedObjectWrapper::FromInterface(wrapper);
+    return ours != nullptr && ours->TryAddRef() ? 1 : 0;
+}
+
+intptr_t GetWrapperHandle(void* unknown) {
+    auto* ours = ManagedObjectWrapper::FromInterface(unknown);
+    return ours != nullptr ? ours->GcHandle() : 0;
+}
+
+uint32_t ComAddRef(void* unknown) {
+    return static_cast<IUnknown*>(unknown)->AddRef();
+}
+
+uint32_t ComRelease(void* unknown) {
+    return static_cast<IUnknown*>(unknown)->Release();
+}
+
+int32_t ComQueryInterface(void* unknown, const GUID* iid, void** result) {
+    return static_cast<IUnknown*>(unknown)->QueryInterface(*iid, result);
+}
+
+BSTR AllocString(const OLECHAR* text, uint32_t length) {
+    return SysAllocStringLen(text, length);
+}
+void FreeString(BSTR bstr) {
+    SysFreeString(bstr);
+}
+uint32_t StringLength(BSTR bstr) {
+    return SysStringLen(bstr);
+}
+int32_t ClearVariant(VARIANT* variant) {
+    return VariantClear(variant);
+}
+int32_t ChangeType(VARIANT* destination, VARIANT* source, uint16_t flags, uint16_t vt) {
+    return VariantChangeType(destination, source, flags, vt);
+}
+SAFEARRAY* CreateArray(uint16_t vt, uint32_t dims, SAFEARRAYBOUND* bounds) {
+    return SafeArrayCreate(vt, dims, bounds);
+}
+int32_t DestroyArray(SAFEARRAY* array) {
+    return SafeArrayDestroy(array);
+}
+uint32_t ArrayDim(SAFEARRAY* array) {
+    return SafeArrayGetDim(array);
+}
+int32_t ArrayLBound(SAFEARRAY* array, uint32_t dim, LONG* bound) {
+    return SafeArrayGetLBound(array, dim, bound);
+}
+int32_t ArrayUBound(SAFEARRAY* array, uint32_t dim, LONG* bound) {
+    return SafeArrayGetUBound(array, dim, bound);
+}
+int32_t ArrayVartype(SAFEARRAY* array, VARTYPE* vt) {
+    return SafeArrayGetVartype(array, vt);
+}
+int32_t ArrayPtrOfIndex(SAFEARRAY* array, const LONG* indices, void** data) {
+    return SafeArrayPtrOfIndex(array, indices, data);
+}
+
+struct InternalCall {
+    const char* name;
+    const void* function;
+};
+
+const InternalCall kInternalCalls[] = {
+    {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
+    {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
+    {"GetWrapperHandle", reinterpret_cast<const void*>(&GetWrapperHandle)},
+    {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
+    {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
+    {"ComQueryInterface", reinterpret_cast<const void*>(&ComQueryInterface)},
+    {"SysAllocStringLen", reinterpret_cast<const void*>(&AllocString)},
+    {"SysFreeString", reinterpret_cast<const void*>(&FreeString)},
+    {"SysStringLen", reinterpret_cast<const void*>(&StringLength)},
+    {"VariantClear", reinterpret_cast<const void*>(&ClearVariant)},
+    {"VariantChangeType", reinterpret_cast<const void*>(&ChangeType)},
+    {"SafeArrayCreate", reinterpret_cast<const void*>(&CreateArray)},
+    {"SafeArrayDestroy", reinterpret_cast<const void*>(&DestroyArray)},
+    {"SafeArrayGetDim", reinterpret_cast<const void*>(&ArrayDim)},
+    {"SafeArrayGetLBound", reinterpret_cast<const void*>(&ArrayLBound)},
+    {"SafeArrayGetUBound", reinterpret_cast<const void*>(&ArrayUBound)},
+    {"SafeArrayGetVartype", reinterpret_cast<const void*>(&ArrayVartype)},
+    {"SafeArrayPtrOfIndex", reinterpret_cast<const void*>(&ArrayPtrOfIndex)},
+};
+
+}  // namespace
+
+void RegisterInternalCalls() noexcept {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    std::string name;
+    for (const InternalCall& call : kInternalCalls) {
+        name = kPrefix;
+        name += call.name;
+        mono_add_internal_call(name.c_str(), call.function);
+    }
+}
+
+}  // namespace velorin::runtime

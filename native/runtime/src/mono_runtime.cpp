@@ -1,0 +1,147 @@
+#include "mono_runtime.h"
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+
+#include <automation/hresult.h>
+
+#include "first_chance_hook.h"
+#include "internal_calls.h"
+
+// The managed assembly's bytes, embedded by the build.
+extern "C" const unsigned char velorin_managed_assembly_start[];
+extern "C" const unsigned char velorin_managed_assembly_end[];
+
+namespace velorin::runtime {
+namespace {
+
+constexpr const char* kEntryClassNamespace = "VURurOrodozi.Interop";
+constexpr const char* kEntryClassName = "BridgeEntryPoints";
+
+struct RuntimeState {
+    std::once_flag once;
+    HRESULT status = E_UNEXPECTED;
+    MonoDomain* domain = nullptr;
+    ManagedEntryPoints entryPoints{};
+};
+
+RuntimeState& State() {
+    static RuntimeState state;
+    return state;
+}
+
+// Where this library lives, to give the in-memory assembly a plausible location.
+std::string OwnFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&OwnFolder), &info) != 0 && info.dli_fname != nullptr) {
+        std::string path = info.dli_fname;
+        auto slash = path.rfind('/');
+        if (slash != std::string::npos) return path.substr(0, slash);
+    }
+    return ".";
+}
+
+template <class Thunk>
+bool Resolve(MonoClass* klass, const char* name, int parameterCount, Thunk& thunk) {
+    MonoMethod* method = mono_class_get_method_from_name(klass, name, parameterCount);
+    if (method == nullptr) return false;
+    thunk = reinterpret_cast<Thunk>(mono_method_get_unmanaged_thunk(method));
+    return thunk != nullptr;
+}
+
+HRESULT StartOnce(RuntimeState& state) {
+    // Mono must see its own symbols globally, or parts of the class library (File.Exists,
+    // DateTime.Now) fail to find their native halves.
+    if (dlopen("libmonosgen-2.0.so.1", RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL) == nullptr) return E_FAIL;
+
+    MonoDomain* domain = mono_get_root_domain();
+    if (domain == nullptr) {
+        // Preemptive suspension: a thread that sits in native code between our calls never stalls a
+        // collection. Crash reports must not land in the user's current folder.
+        setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+        setenv("MONO_CRASH_NOFILE", "1", 0);
+        mono_config_parse(nullptr);
+        // Keep checks that the JIT would fold into branches as real throws, so the first-chance hook
+        // sees every exception.
+        char option[] = "--optimize=-exception";
+        char* options[] = {option};
+        mono_jit_parse_options(1, options);
+        domain = mono_jit_init_version("VURurOrodozi", "v4.0.30319");
+        if (domain == nullptr) return E_FAIL;
+        // The thread that started the runtime returns to native code GC-safe, like every other one.
+        void* stackdata[8] = {};
+        mono_threads_enter_gc_safe_region_unbalanced(stackdata);
+    }
+    // Internal calls can be registered only once the runtime has its tables, and before the first
+    // managed method that uses them is compiled.
+    RegisterInternalCalls();
+    state.domain = domain;
+    mono_thread_attach(domain);
+
+    void* stackdata[8] = {};
+    void* cookie = mono_threads_enter_gc_unsafe_region(stackdata);
+    HRESULT hr = [&]() -> HRESULT {
+        auto size = static_cast<uint32_t>(velorin_managed_assembly_end - velorin_managed_assembly_start);
+        std::string name = OwnFolder() + "/VURurOrodozi.dll";
+        MonoImageOpenStatus status = MONO_IMAGE_OK;
+        MonoImage* image = mono_image_open_from_data_with_name(
+            reinterpret_cast<char*>(const_cast<unsigned char*>(velorin_managed_assembly_start)), size, 1,
+            &status, 0, name.c_str());
+        if (image == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
+        MonoAssembly* assembly = mono_assembly_load_from_full(image, name.c_str(), &status, 0);
+        if (assembly == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
+        MonoClass* klass = mono_class_from_name(image, kEntryClassNamespace, kEntryClassName);
+        if (klass == nullptr) return E_FAIL;
+        ManagedEntryPoints& e = state.entryPoints;
+        bool ok = Resolve(klass, "Initialize", 3, e.initialize) &&
+                  Resolve(klass, "GetClrHostEntryPoint", 1, e.getClrHostEntryPoint) &&
+                  Resolve(klass, "GetClrLastErrorMessage", 2, e.getClrLastErrorMessage) &&
+                  Resolve(klass, "ReleaseWrapper", 1, e.releaseWrapper) &&
+                  Resolve(klass, "OnExceptionThrown", 1, e.onExceptionThrown) &&
+                  Resolve(klass, "GetIDsOfNames", 4, e.getIDsOfNames) &&
+                  Resolve(klass, "Invoke", 7, e.invoke) && Resolve(klass, "EnumNext", 4, e.enumNext) &&
+                  Resolve(klass, "EnumSkip", 2, e.enumSkip) && Resolve(klass, "EnumReset", 1, e.enumReset) &&
+                  Resolve(klass, "EnumClone", 2, e.enumClone);
+        if (!ok) return E_FAIL;
+        MonoException* exception = nullptr;
+        HRESULT layout = e.initialize(sizeof(VARIANT), sizeof(DISPPARAMS), sizeof(EXCEPINFO), &exception);
+        if (exception != nullptr) return ManagedFailure(exception);
+        if (FAILED(layout)) return layout;
+        InstallFirstChanceHook(e.onExceptionThrown);
+        return S_OK;
+    }();
+    mono_threads_exit_gc_unsafe_region(cookie, stackdata);
+    return hr;
+}
+
+}  // namespace
+
+HRESULT MonoRuntime::Start() noexcept {
+    RuntimeState& state = State();
+    try {
+        std::call_once(state.once, [&state] { state.status = StartOnce(state); });
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
+    return state.status;
+}
+
+const ManagedEntryPoints& MonoRuntime::EntryPoints() noexcept {
+    return State().entryPoints;
+}
+
+MonoDomain* MonoRuntime::Domain() noexcept {
+    return State().domain;
+}
+
+HRESULT ManagedFailure(MonoException* exception) noexcept {
+    // The managed side catches everything; what still escapes is a runtime failure (thread abort,
+    // out of memory while unwinding). The generic managed-exception code stands for it.
+    return exception != nullptr ? static_cast<HRESULT>(0x80131500) : S_OK;
+}
+
+}  // namespace velorin::runtime

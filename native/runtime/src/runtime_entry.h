@@ -1,0 +1,45 @@
+// The guard every native entry into the runtime goes through: starts the runtime if needed, attaches
+// the calling thread (a thread Mono never saw would abort the process), keeps it GC-unsafe only while
+// it runs managed code and GC-safe again once it returns to native code, and turns C++ failures into
+// HRESULTs.
+#pragma once
+
+#include <exception>
+#include <new>
+
+#include <automation/hresult.h>
+
+#include "mono_runtime.h"
+
+namespace velorin::runtime {
+
+class RuntimeEntry {
+  public:
+    RuntimeEntry() noexcept;
+    ~RuntimeEntry();
+    RuntimeEntry(const RuntimeEntry&) = delete;
+    RuntimeEntry& operator=(const RuntimeEntry&) = delete;
+
+    HRESULT Status() const noexcept { return status_; }
+
+    // Runs body(entryPoints) inside a guard; body returns an HRESULT. Exceptions become HRESULTs.
+    template <class Body>
+    static HRESULT Run(Body&& body) noexcept {
+        try {
+            RuntimeEntry entry;
+            if (FAILED(entry.Status())) return entry.Status();
+            return body(MonoRuntime::EntryPoints());
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        } catch (...) {
+            return E_UNEXPECTED;
+        }
+    }
+
+  private:
+    HRESULT status_;
+    void* cookie_ = nullptr;
+    void* stackdata_[8] = {};
+};
+
+}  // namespace velorin::runtime
