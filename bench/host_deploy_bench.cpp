@@ -81,7 +81,9 @@ void Report(benchmark::State& state, double seconds, long rounds) {
 
 void BM_FirstDeployment(benchmark::State& state) {
     Setup& setup = TheSetup();
-    if (setup.getHandle == nullptr) return state.SkipWithError("libhost_deploy_28mb.so is not built");
+    if (setup.getHandle == nullptr)
+        return state.SkipWithError(
+            "libhost_deploy_28mb.so or libvelorin_testlib_28mb.so is not built (target host_deploy_28mb)");
     double seconds = 0;
     long round = 0;
     for (auto _ : state) {
@@ -102,7 +104,9 @@ BENCHMARK(BM_FirstDeployment)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReuseOfCurrentCopy(benchmark::State& state) {
     Setup& setup = TheSetup();
-    if (setup.getHandle == nullptr) return state.SkipWithError("libhost_deploy_28mb.so is not built");
+    if (setup.getHandle == nullptr)
+        return state.SkipWithError(
+            "libhost_deploy_28mb.so or libvelorin_testlib_28mb.so is not built (target host_deploy_28mb)");
     const auto tmp = setup.root / "reuse";
     std::filesystem::create_directories(tmp);
     if (!CallOnce(tmp)) return state.SkipWithError("GetClrLibraryHandle failed");

@@ -14,10 +14,34 @@
 namespace {
 
 constexpr VARTYPE kTargets[] = {
-    VT_EMPTY, VT_NULL,    VT_I1,      VT_UI1,    VT_I2,          VT_UI2,   VT_I4,      VT_UI4,
-    VT_I8,    VT_UI8,     VT_INT,     VT_UINT,   VT_R4,          VT_R8,    VT_CY,      VT_DATE,
-    VT_BSTR,  VT_BOOL,    VT_DECIMAL, VT_ERROR,  VT_DISPATCH,    VT_UNKNOWN, VT_VARIANT, VT_RECORD,
-    VARTYPE(VT_ARRAY | VT_UI1), VARTYPE(VT_ARRAY | VT_I4), VARTYPE(VT_BYREF | VT_I4), VARTYPE(15),
+    VT_EMPTY,
+    VT_NULL,
+    VT_I1,
+    VT_UI1,
+    VT_I2,
+    VT_UI2,
+    VT_I4,
+    VT_UI4,
+    VT_I8,
+    VT_UI8,
+    VT_INT,
+    VT_UINT,
+    VT_R4,
+    VT_R8,
+    VT_CY,
+    VT_DATE,
+    VT_BSTR,
+    VT_BOOL,
+    VT_DECIMAL,
+    VT_ERROR,
+    VT_DISPATCH,
+    VT_UNKNOWN,
+    VT_VARIANT,
+    VT_RECORD,
+    VARTYPE(VT_ARRAY | VT_UI1),
+    VARTYPE(VT_ARRAY | VT_I4),
+    VARTYPE(VT_BYREF | VT_I4),
+    VARTYPE(15),
 };
 
 void Require(bool condition) {

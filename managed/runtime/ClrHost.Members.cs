@@ -1,3 +1,4 @@
+using System.Globalization;
 using System.Runtime.InteropServices;
 using VURurOrodozi.Common;
 
@@ -182,10 +183,26 @@ namespace VURurOrodozi
             throw ExceptionHelper.NotAvailable("ClrCreateWSDL");
         }
 
+        /// <summary>The assembly name read from the file, as the library's wrapper.</summary>
         [DispId(56)]
         public Reflection.AssemblyName GetAssemblyName(string AssemblyFile)
         {
-            return System.Reflection.AssemblyName.GetAssemblyName(AssemblyFile);
+            try
+            {
+                return System.Reflection.AssemblyName.GetAssemblyName(AssemblyFile);
+            }
+            // The runtime reports a missing or unreadable file without naming it; say which file it was.
+            catch (System.IO.FileNotFoundException e) when (string.IsNullOrWhiteSpace(e.Message))
+            {
+                throw new System.IO.FileNotFoundException(
+                    string.Format(CultureInfo.InvariantCulture, "Could not find file '{0}'.", AssemblyFile), AssemblyFile, e);
+            }
+            catch (System.BadImageFormatException e)
+            {
+                throw new System.BadImageFormatException(
+                    string.Format(CultureInfo.InvariantCulture, "The file '{0}' is not a valid assembly.", AssemblyFile),
+                    AssemblyFile, e);
+            }
         }
 
         [DispId(57)]

@@ -416,11 +416,11 @@ namespace VURurOrodozi
                 ClrUtils.GetMethodParameterTypedObjectArray(parameters, types, this, method);
                 arguments = parameters.ToArray();
             }
-            if ((method.CallingConvention & CallingConventions.VarArgs) != 0)
+            if (ClrUtils.MethodFacts(method).IsVarArgs)
                 return InvokeVarArgs(type, method, types, parameters);
             try
             {
-                return method.Invoke(Target, arguments);
+                return ClrUtils.InvokeMethod(method, Target, arguments);
             }
             catch (System.NotSupportedException)
             {
@@ -516,7 +516,7 @@ namespace VURurOrodozi
             }
             try
             {
-                return method.Invoke(Target, arguments);
+                return ClrUtils.InvokeMethod(method, Target, arguments);
             }
             catch (System.Exception e)
             {

@@ -261,7 +261,7 @@ namespace VURurOrodozi
         public bool Equals(ClrObject obj)
         {
             if (IsStatic)
-                return !ReferenceEquals(obj, null) && obj.IsStatic && obj.m_type == m_type;
+                return !object.ReferenceEquals(obj, null) && obj.IsStatic && obj.m_type == m_type;
             if (m_object == null)
                 return false;
             return m_object.Equals(ClrUtils.UnwrapObject(obj));

@@ -193,17 +193,29 @@ namespace VURurOrodozi
         }
 
         // A resolver arrives as the platform delegate itself or wrapped; anything else is a caller error.
+        // Mono mishandles a null resolver (it ignores the assembly part of the name, or fails with a null
+        // reference), so a missing resolver is replaced by the platform's standard step.
         private static System.Func<System.Reflection.AssemblyName, System.Reflection.Assembly> AssemblyResolver(
             object resolver)
         {
             return ResolverDelegate<System.Func<System.Reflection.AssemblyName, System.Reflection.Assembly>>(
-                resolver, "assemblyResolver");
+                       resolver, "assemblyResolver") ?? StandardAssemblyResolver;
         }
 
         private static System.Func<System.Reflection.Assembly, string, bool, System.Type> TypeResolver(object resolver)
         {
-            return ResolverDelegate<System.Func<System.Reflection.Assembly, string, bool, System.Type>>(resolver,
-                                                                                                       "typeResolver");
+            return ResolverDelegate<System.Func<System.Reflection.Assembly, string, bool, System.Type>>(
+                       resolver, "typeResolver") ?? StandardTypeResolver;
+        }
+
+        private static System.Reflection.Assembly StandardAssemblyResolver(System.Reflection.AssemblyName name)
+        {
+            return System.Reflection.Assembly.Load(name);
+        }
+
+        private static System.Type StandardTypeResolver(System.Reflection.Assembly assembly, string name, bool ignoreCase)
+        {
+            return assembly == null ? System.Type.GetType(name, false, ignoreCase) : assembly.GetType(name, false, ignoreCase);
         }
 
         private static T ResolverDelegate<T>(object resolver, string parameterName) where T : class

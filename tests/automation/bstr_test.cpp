@@ -119,13 +119,15 @@ TEST(Unicode, MalformedInputBecomesReplacementCharacters) {
         {"\xF0\x9F\x98\x80", u"\U0001F600"},
         {"\xC3", u"\uFFFD"},
         {"\x80x", u"\uFFFDx"},
-        {"\xC0\xAF", u"\uFFFD\uFFFD"},          // overlong
+        {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // encoded surrogate
         {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
     };
     for (const Case& c : toUtf16) EXPECT_EQ(automation::ToUtf16(c.utf8), c.utf16) << c.utf8;
     EXPECT_EQ(automation::ToUtf8(std::u16string(1, u'\xD800')), "\xEF\xBF\xBD");
-    EXPECT_EQ(automation::ToUtf8(std::u16string{u'\xDC00', u'a'}), "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(automation::ToUtf8(std::u16string{u'\xDC00', u'a'}),
+              "\xEF\xBF\xBD"
+              "a");
 }
 
 TEST(Bstr, AllocationsFromManyThreads) {

@@ -1,6 +1,7 @@
 // Coercion between every pair of scalar automation types, against the documented Windows rules.
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <vector>
 
@@ -11,8 +12,9 @@
 namespace automation::testing {
 namespace {
 
-constexpr VARTYPE kScalarTargets[] = {VT_I1,   VT_UI1, VT_I2, VT_UI2, VT_I4,   VT_UI4,  VT_I8, VT_UI8, VT_INT,
-                                      VT_UINT, VT_R4,  VT_R8, VT_CY,  VT_DATE, VT_BSTR, VT_BOOL, VT_DECIMAL};
+constexpr VARTYPE kScalarTargets[] = {VT_I1, VT_UI1,  VT_I2,   VT_UI2,  VT_I4,     VT_UI4,
+                                      VT_I8, VT_UI8,  VT_INT,  VT_UINT, VT_R4,     VT_R8,
+                                      VT_CY, VT_DATE, VT_BSTR, VT_BOOL, VT_DECIMAL};
 constexpr std::size_t kTargetCount = std::size(kScalarTargets);
 
 struct MatrixRow {
@@ -22,9 +24,8 @@ struct MatrixRow {
 };
 
 std::vector<std::string> FortyTwo(const char* decimal = "DECIMAL 42", const char* text = "BSTR \"42\"") {
-    return {"I1 42",   "UI1 42",  "I2 42",  "UI2 42",     "I4 42",     "UI4 42", "I8 42",    "UI8 42",
-            "INT 42",  "UINT 42", "R4 42",  "R8 42",      "CY 42.0000", "DATE 42", text,       "BOOL -1",
-            decimal};
+    return {"I1 42",   "UI1 42", "I2 42", "UI2 42",     "I4 42",   "UI4 42", "I8 42",   "UI8 42", "INT 42",
+            "UINT 42", "R4 42",  "R8 42", "CY 42.0000", "DATE 42", text,     "BOOL -1", decimal};
 }
 
 // Each source type holding 42 (or true, empty, null) converted to every scalar type.
@@ -45,7 +46,8 @@ TEST(ChangeTypeMatrix, EverySourceToEveryTarget) {
         {"CY", Cy(420000), FortyTwo("DECIMAL 42.0000")},
         {"DATE", Date(42), FortyTwo("DECIMAL 42", "BSTR \"02/10/1900\"")},
         // A number alone is no date text.
-        {"BSTR", Str(u"42"), [] {
+        {"BSTR", Str(u"42"),
+         [] {
              auto expected = FortyTwo();
              expected[13] = kMismatch;
              return expected;
@@ -53,21 +55,99 @@ TEST(ChangeTypeMatrix, EverySourceToEveryTarget) {
         {"DECIMAL", Dec(42, 0), FortyTwo()},
         {"BOOL",
          Bool(VARIANT_TRUE),
-         {"I1 -1", "UI1 255", "I2 -1", "UI2 65535", "I4 -1", "UI4 4294967295", "I8 -1", "UI8 18446744073709551615",
-          "INT -1", "UINT 4294967295", "R4 -1", "R8 -1", "CY -1.0000", "DATE -1", "BSTR \"-1\"", "BOOL -1",
-          "DECIMAL -1"}},
+         {"I1 -1", "UI1 255", "I2 -1", "UI2 65535", "I4 -1", "UI4 4294967295", "I8 -1",
+          "UI8 18446744073709551615", "INT -1", "UINT 4294967295", "R4 -1", "R8 -1", "CY -1.0000", "DATE -1",
+          "BSTR \"-1\"", "BOOL -1", "DECIMAL -1"}},
         {"EMPTY",
          Empty(),
-         {"I1 0", "UI1 0", "I2 0", "UI2 0", "I4 0", "UI4 0", "I8 0", "UI8 0", "INT 0", "UINT 0", "R4 0", "R8 0",
-          "CY 0.0000", "DATE 0", "BSTR \"\"", "BOOL 0", "DECIMAL 0"}},
+         {"I1 0", "UI1 0", "I2 0", "UI2 0", "I4 0", "UI4 0", "I8 0", "UI8 0", "INT 0", "UINT 0", "R4 0",
+          "R8 0", "CY 0.0000", "DATE 0", "BSTR \"\"", "BOOL 0", "DECIMAL 0"}},
         {"NULL", Null(), std::vector<std::string>(kTargetCount, kMismatch)},
     };
     for (const MatrixRow& row : rows) {
         ASSERT_EQ(row.expected.size(), kTargetCount) << row.name;
         for (std::size_t t = 0; t < kTargetCount; ++t) {
             EXPECT_EQ(Convert(row.source, kScalarTargets[t]), row.expected[t])
-                << row.name << " -> target vt "
-                << kScalarTargets[t];
+                << row.name << " -> target vt " << kScalarTargets[t];
+        }
+    }
+}
+
+// The same walk with a negative, a large and a fractional value: unsigned targets refuse -1, the
+// small integers refuse 70000, and integers round 2.5 to the even 2.
+std::vector<std::string> MinusOne(const char* currencyDecimal = "DECIMAL -1",
+                                  const char* text = "BSTR \"-1\"") {
+    return {"I1 -1",      kOverflow, "I2 -1",  kOverflow, "I4 -1",        kOverflow,
+            "I8 -1",      kOverflow, "INT -1", kOverflow, "R4 -1",        "R8 -1",
+            "CY -1.0000", "DATE -1", text,     "BOOL -1", currencyDecimal};
+}
+
+std::vector<std::string> Large(const char* currencyDecimal = "DECIMAL 70000",
+                               const char* text = "BSTR \"70000\"") {
+    return {kOverflow,       kOverflow,    kOverflow,   kOverflow,    "I4 70000",     "UI4 70000",
+            "I8 70000",      "UI8 70000",  "INT 70000", "UINT 70000", "R4 70000",     "R8 70000",
+            "CY 70000.0000", "DATE 70000", text,        "BOOL -1",    currencyDecimal};
+}
+
+std::vector<std::string> TwoAndAHalf(const char* currencyDecimal = "DECIMAL 2.5",
+                                     const char* text = "BSTR \"2.5\"") {
+    return {"I1 2",      "UI1 2",    "I2 2",  "UI2 2",   "I4 2",         "UI4 2",
+            "I8 2",      "UI8 2",    "INT 2", "UINT 2",  "R4 2.5",       "R8 2.5",
+            "CY 2.5000", "DATE 2.5", text,    "BOOL -1", currencyDecimal};
+}
+
+TEST(ChangeTypeMatrix, NegativeLargeAndFractionalValues) {
+    const std::vector<MatrixRow> rows = {
+        {"I1 -1", I1(-1), MinusOne()},
+        {"I2 -1", I2(-1), MinusOne()},
+        {"I4 -1", I4(-1), MinusOne()},
+        {"I8 -1", I8(-1), MinusOne()},
+        {"INT -1", Int(-1), MinusOne()},
+        {"R4 -1", R4(-1), MinusOne()},
+        {"R8 -1", R8(-1), MinusOne()},
+        {"CY -1", Cy(-10000), MinusOne("DECIMAL -1.0000")},
+        {"DATE -1", Date(-1), MinusOne("DECIMAL -1", "BSTR \"12/29/1899\"")},
+        {"BSTR -1", Str(u"-1"),
+         [] {
+             auto expected = MinusOne();
+             expected[13] = kMismatch;
+             return expected;
+         }()},
+        {"DECIMAL -1", Dec(1, 0, true), MinusOne()},
+        {"UI4 70000", UI4(70000), Large()},
+        {"I4 70000", I4(70000), Large()},
+        {"I8 70000", I8(70000), Large()},
+        {"UI8 70000", UI8(70000), Large()},
+        {"INT 70000", Int(70000), Large()},
+        {"UINT 70000", UInt(70000), Large()},
+        {"R4 70000", R4(70000), Large()},
+        {"R8 70000", R8(70000), Large()},
+        {"CY 70000", Cy(700000000), Large("DECIMAL 70000.0000")},
+        {"DATE 70000", Date(70000), Large("DECIMAL 70000", "BSTR \"08/25/2091\"")},
+        {"BSTR 70000", Str(u"70000"),
+         [] {
+             auto expected = Large();
+             expected[13] = kMismatch;
+             return expected;
+         }()},
+        {"DECIMAL 70000", Dec(70000, 0), Large()},
+        {"R4 2.5", R4(2.5f), TwoAndAHalf()},
+        {"R8 2.5", R8(2.5), TwoAndAHalf()},
+        {"CY 2.5", Cy(25000), TwoAndAHalf("DECIMAL 2.5000")},
+        {"DATE 2.5", Date(2.5), TwoAndAHalf("DECIMAL 2.5", "BSTR \"01/01/1900 12:00:00\"")},
+        {"BSTR 2.5", Str(u"2.5"),
+         [] {
+             auto expected = TwoAndAHalf();
+             expected[13] = kMismatch;
+             return expected;
+         }()},
+        {"DECIMAL 2.5", Dec(25, 1), TwoAndAHalf()},
+    };
+    for (const MatrixRow& row : rows) {
+        ASSERT_EQ(row.expected.size(), kTargetCount) << row.name;
+        for (std::size_t t = 0; t < kTargetCount; ++t) {
+            EXPECT_EQ(Convert(row.source, kScalarTargets[t]), row.expected[t])
+                << row.name << " -> target vt " << kScalarTargets[t];
         }
     }
 }
@@ -135,6 +215,8 @@ TEST(ChangeTypeRounding, CurrencyKeepsFourPlacesHalfToEven) {
         {Str(u"1.00005"), VT_CY, "CY 1.0000"},
         {Str(u"1.00015"), VT_CY, "CY 1.0002"},
         {Str(u"1.000050001"), VT_CY, "CY 1.0001"},
+        {Str(u"1.00025000000000000000000000001"), VT_CY, "CY 1.0003"},
+        {Str(u"&H10"), VT_CY, "CY 16.0000"},
         {Dec(123456, 5), VT_CY, "CY 1.2346"},
         {Dec(123445, 5), VT_CY, "CY 1.2344"},
         {Dec(123455, 5, true), VT_CY, "CY -1.2346"},
@@ -244,7 +326,10 @@ TEST(ChangeTypeText, NumbersParseInTheInvariantCulture) {
         {Str(u"&H"), VT_I4, kMismatch},
         {Str(u"&H12G"), VT_I4, kMismatch},
         {Str(u"1\u00A02"), VT_I4, kMismatch},
-        {Str(std::u16string_view(u"1\0" "2", 3)), VT_I4, kMismatch},
+        {Str(std::u16string_view(u"1\0"
+                                 "2",
+                                 3)),
+         VT_I4, kMismatch},
     });
     // A null BSTR is the empty text.
     Variant nullText(Str(u""));
@@ -277,7 +362,8 @@ TEST(ChangeTypeText, NumbersFormatInTheInvariantCulture) {
         {Dec(150, 2), VT_BSTR, "BSTR \"1.5\""},
         {Dec(5, 3, true), VT_BSTR, "BSTR \"-0.005\""},
         {Dec(0, 5, true), VT_BSTR, "BSTR \"0\""},
-        {Dec(0xFFFFFFFFFFFFFFFFull, 28, false, 0xFFFFFFFFu), VT_BSTR, "BSTR \"7.9228162514264337593543950335\""},
+        {Dec(0xFFFFFFFFFFFFFFFFull, 28, false, 0xFFFFFFFFu), VT_BSTR,
+         "BSTR \"7.9228162514264337593543950335\""},
         {I1(-5), VT_BSTR, "BSTR \"-5\""},
         {UI8(18446744073709551615ULL), VT_BSTR, "BSTR \"18446744073709551615\""},
         {I8(std::numeric_limits<long long>::min()), VT_BSTR, "BSTR \"-9223372036854775808\""},
@@ -385,7 +471,18 @@ TEST(ChangeTypeDate, ParsesInvariantDateTexts) {
         {Str(u""), VT_DATE, kMismatch},
         {Str(u"1/1/2000 12:00 12:00"), VT_DATE, kMismatch},
         {Str(u"Dec Jan 2000"), VT_DATE, kMismatch},
+        {Str(u"2.5"), VT_DATE, kMismatch},
+        {Str(u"31.12.1999"), VT_DATE, "DATE 36525"},
     });
+}
+
+TEST(ChangeTypeDate, DayAndMonthAloneMeanThisYear) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::u16string withYear = u"12/31/" + ToUtf16(std::to_string(local.tm_year + 1900));
+    EXPECT_EQ(Convert(Str(u"12/31"), VT_DATE), Convert(Str(withYear), VT_DATE));
+    EXPECT_EQ(Convert(Str(u"31 December"), VT_DATE), Convert(Str(withYear), VT_DATE));
 }
 
 TEST(ChangeTypeDate, NumbersBecomeDatesWithinRange) {

@@ -14,7 +14,7 @@
 namespace automation::testing {
 
 class CountingObject final : public IDispatch {
-public:
+  public:
     static CountingObject* Create() { return new CountingObject(); }
 
     ULONG References() const { return references_.load(); }
@@ -137,7 +137,8 @@ public:
                 }
                 return S_OK;
             case 4: {
-                if (params->cArgs != 1 || params->rgvarg[0].vt != (VT_BYREF | VT_VARIANT)) return DISP_E_TYPEMISMATCH;
+                if (params->cArgs != 1 || params->rgvarg[0].vt != (VT_BYREF | VT_VARIANT))
+                    return DISP_E_TYPEMISMATCH;
                 VARIANT* target = params->rgvarg[0].pvarVal;
                 VARIANT number;
                 VariantInit(&number);
@@ -153,7 +154,7 @@ public:
         }
     }
 
-private:
+  private:
     CountingObject() { ++alive_; }
     ~CountingObject() { --alive_; }
 

@@ -11,7 +11,7 @@ namespace automation::testing {
 namespace {
 
 class HelpersTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { object_ = CountingObject::Create(); }
     void TearDown() override {
         EXPECT_EQ(object_->References(), 1u) << "a helper leaked or over-released a reference";

@@ -91,8 +91,8 @@ TEST(SafeArray, OutOfRangeIndicesAreRefused) {
 
 TEST(SafeArray, CreateRefusesBadArguments) {
     SAFEARRAYBOUND bound{1, 0};
-    for (VARTYPE vt : {VARTYPE{VT_EMPTY}, VARTYPE{VT_NULL}, VARTYPE{15}, VARTYPE{VT_VOID}, VARTYPE{VT_I4 | VT_BYREF},
-                       VARTYPE{VT_RECORD}, VARTYPE{0x0FFF}}) {
+    for (VARTYPE vt : {VARTYPE{VT_EMPTY}, VARTYPE{VT_NULL}, VARTYPE{15}, VARTYPE{VT_VOID},
+                       VARTYPE{VT_I4 | VT_BYREF}, VARTYPE{VT_RECORD}, VARTYPE{0x0FFF}}) {
         EXPECT_EQ(SafeArrayCreate(vt, 1, &bound), nullptr) << vt;
         EXPECT_EQ(SafeArrayCreateVector(vt, 0, 1), nullptr) << vt;
     }
@@ -123,12 +123,12 @@ TEST(SafeArray, ElementTypesAndSizes) {
         USHORT feature;
     };
     const Case cases[] = {
-        {VT_I1, 1, FADF_HAVEVARTYPE},     {VT_UI1, 1, FADF_HAVEVARTYPE},      {VT_I2, 2, FADF_HAVEVARTYPE},
-        {VT_BOOL, 2, FADF_HAVEVARTYPE},   {VT_I4, 4, FADF_HAVEVARTYPE},       {VT_R4, 4, FADF_HAVEVARTYPE},
-        {VT_ERROR, 4, FADF_HAVEVARTYPE},  {VT_I8, 8, FADF_HAVEVARTYPE},       {VT_R8, 8, FADF_HAVEVARTYPE},
-        {VT_CY, 8, FADF_HAVEVARTYPE},     {VT_DATE, 8, FADF_HAVEVARTYPE},     {VT_INT, 4, FADF_HAVEVARTYPE},
-        {VT_DECIMAL, 16, FADF_HAVEVARTYPE}, {VT_BSTR, 8, FADF_BSTR},           {VT_VARIANT, 24, FADF_VARIANT},
-        {VT_DISPATCH, 8, FADF_DISPATCH},  {VT_UNKNOWN, 8, FADF_UNKNOWN},
+        {VT_I1, 1, FADF_HAVEVARTYPE},       {VT_UI1, 1, FADF_HAVEVARTYPE},  {VT_I2, 2, FADF_HAVEVARTYPE},
+        {VT_BOOL, 2, FADF_HAVEVARTYPE},     {VT_I4, 4, FADF_HAVEVARTYPE},   {VT_R4, 4, FADF_HAVEVARTYPE},
+        {VT_ERROR, 4, FADF_HAVEVARTYPE},    {VT_I8, 8, FADF_HAVEVARTYPE},   {VT_R8, 8, FADF_HAVEVARTYPE},
+        {VT_CY, 8, FADF_HAVEVARTYPE},       {VT_DATE, 8, FADF_HAVEVARTYPE}, {VT_INT, 4, FADF_HAVEVARTYPE},
+        {VT_DECIMAL, 16, FADF_HAVEVARTYPE}, {VT_BSTR, 8, FADF_BSTR},        {VT_VARIANT, 24, FADF_VARIANT},
+        {VT_DISPATCH, 8, FADF_DISPATCH},    {VT_UNKNOWN, 8, FADF_UNKNOWN},
     };
     for (const Case& c : cases) {
         SAFEARRAY* array = SafeArrayCreateVector(c.vt, 0, 2);
@@ -275,7 +275,8 @@ TEST(SafeArray, RedimKeepsElementsAndZeroesNewOnes) {
     struct Case {
         LONG i, j, value;
     };
-    for (const Case& c : {Case{0, 5, 1}, Case{1, 5, 2}, Case{0, 6, 3}, Case{1, 6, 4}, Case{0, 7, 0}, Case{1, 7, 0}}) {
+    for (const Case& c :
+         {Case{0, 5, 1}, Case{1, 5, 2}, Case{0, 6, 3}, Case{1, 6, 4}, Case{0, 7, 0}, Case{1, 7, 0}}) {
         LONG indices[] = {c.i, c.j};
         LONG value = -1;
         ASSERT_EQ(SafeArrayGetElement(array, indices, &value), S_OK);
@@ -307,6 +308,28 @@ TEST(SafeArray, CopyKeepsShapeTypeAndValues) {
     SafeArrayDestroy(array);
     ASSERT_EQ(SafeArrayCopy(nullptr, &copy), S_OK);
     EXPECT_EQ(copy, nullptr);
+}
+
+TEST(SafeArray, CallerOwnedStorageIsNeverFreed) {
+    // A descriptor and data that live on the stack, as FADF_STATIC says: destroying releases the
+    // elements but frees neither block.
+    CountingObject* object = CountingObject::Create();
+    IUnknown* elements[2] = {object, nullptr};
+    object->AddRef();
+    SAFEARRAY descriptor{};
+    descriptor.cDims = 1;
+    descriptor.fFeatures = FADF_STATIC | FADF_UNKNOWN;
+    descriptor.cbElements = sizeof(IUnknown*);
+    descriptor.pvData = elements;
+    descriptor.rgsabound[0] = {2, 0};
+    VARIANT holder;
+    VariantInit(&holder);
+    holder.vt = VT_ARRAY | VT_UNKNOWN;
+    holder.parray = &descriptor;
+    EXPECT_EQ(VariantClear(&holder), S_OK);
+    EXPECT_EQ(object->References(), 1u);
+    EXPECT_EQ(elements[0], nullptr);
+    object->Release();
 }
 
 }  // namespace

@@ -126,9 +126,14 @@ TEST(VariantCopyInd, DereferencesOneLevel) {
     signed char i1 = -3;
     ULONGLONG ui8 = 99;
     const Case cases[] = {
-        {VT_I4, &i4, "I4 -7"},        {VT_R8, &r8, "R8 2.5"},          {VT_BOOL, &flag, "BOOL -1"},
-        {VT_CY, &money, "CY 1.5000"}, {VT_DECIMAL, &dec, "DECIMAL 1.5"}, {VT_BSTR, &text, "BSTR \"ref\""},
-        {VT_I1, &i1, "I1 -3"},        {VT_UI8, &ui8, "UI8 99"},
+        {VT_I4, &i4, "I4 -7"},
+        {VT_R8, &r8, "R8 2.5"},
+        {VT_BOOL, &flag, "BOOL -1"},
+        {VT_CY, &money, "CY 1.5000"},
+        {VT_DECIMAL, &dec, "DECIMAL 1.5"},
+        {VT_BSTR, &text, "BSTR \"ref\""},
+        {VT_I1, &i1, "I1 -3"},
+        {VT_UI8, &ui8, "UI8 99"},
     };
     for (const Case& c : cases) {
         VARIANT reference;

@@ -13,16 +13,36 @@ namespace automation::testing {
 __extension__ typedef unsigned __int128 UInt128;
 __extension__ typedef __int128 Int128;
 
-inline Variant Empty() { return Variant(); }
-inline Variant Null() { return Variant::Null(); }
-inline Variant I1(int v) { return Variant(static_cast<signed char>(v)); }
-inline Variant UI1(unsigned v) { return Variant(static_cast<unsigned char>(v)); }
-inline Variant I2(int v) { return Variant(static_cast<short>(v)); }
-inline Variant UI2(unsigned v) { return Variant(static_cast<unsigned short>(v)); }
-inline Variant I4(int v) { return Variant(v); }
-inline Variant UI4(unsigned v) { return Variant(v); }
-inline Variant I8(long long v) { return Variant(v); }
-inline Variant UI8(unsigned long long v) { return Variant(v); }
+inline Variant Empty() {
+    return Variant();
+}
+inline Variant Null() {
+    return Variant::Null();
+}
+inline Variant I1(int v) {
+    return Variant(static_cast<signed char>(v));
+}
+inline Variant UI1(unsigned v) {
+    return Variant(static_cast<unsigned char>(v));
+}
+inline Variant I2(int v) {
+    return Variant(static_cast<short>(v));
+}
+inline Variant UI2(unsigned v) {
+    return Variant(static_cast<unsigned short>(v));
+}
+inline Variant I4(int v) {
+    return Variant(v);
+}
+inline Variant UI4(unsigned v) {
+    return Variant(v);
+}
+inline Variant I8(long long v) {
+    return Variant(v);
+}
+inline Variant UI8(unsigned long long v) {
+    return Variant(v);
+}
 inline Variant Int(int v) {
     Variant r(v);
     r.vt = VT_INT;
@@ -33,9 +53,15 @@ inline Variant UInt(unsigned v) {
     r.vt = VT_UINT;
     return r;
 }
-inline Variant R4(float v) { return Variant(v); }
-inline Variant R8(double v) { return Variant(v); }
-inline Variant Date(double v) { return Variant::FromDate(v); }
+inline Variant R4(float v) {
+    return Variant(v);
+}
+inline Variant R8(double v) {
+    return Variant(v);
+}
+inline Variant Date(double v) {
+    return Variant::FromDate(v);
+}
 // Currency from its scaled integer: Cy(15000) is 1.5.
 inline Variant Cy(long long scaled) {
     CY c;
@@ -47,7 +73,9 @@ inline Variant Bool(short v) {
     r.boolVal = v;
     return r;
 }
-inline Variant Str(std::u16string_view text) { return Variant(text); }
+inline Variant Str(std::u16string_view text) {
+    return Variant(text);
+}
 inline Variant Dec(unsigned long long lo, unsigned scale, bool negative = false, unsigned hi = 0) {
     DECIMAL d{};
     d.Lo64 = lo;
@@ -78,35 +106,56 @@ inline std::string Scaled(bool negative, UInt128 magnitude, unsigned scale) {
 
 inline std::string Describe(const VARIANT& v) {
     switch (v.vt) {
-        case VT_EMPTY: return "EMPTY";
-        case VT_NULL: return "NULL";
-        case VT_I1: return "I1 " + std::to_string(static_cast<signed char>(v.cVal));
-        case VT_UI1: return "UI1 " + std::to_string(v.bVal);
-        case VT_I2: return "I2 " + std::to_string(v.iVal);
-        case VT_UI2: return "UI2 " + std::to_string(v.uiVal);
-        case VT_I4: return "I4 " + std::to_string(v.lVal);
-        case VT_UI4: return "UI4 " + std::to_string(v.ulVal);
-        case VT_I8: return "I8 " + std::to_string(v.llVal);
-        case VT_UI8: return "UI8 " + std::to_string(v.ullVal);
-        case VT_INT: return "INT " + std::to_string(v.intVal);
-        case VT_UINT: return "UINT " + std::to_string(v.uintVal);
-        case VT_R4: return "R4 " + Shortest(v.fltVal);
-        case VT_R8: return "R8 " + Shortest(v.dblVal);
-        case VT_DATE: return "DATE " + Shortest(v.date);
-        case VT_BOOL: return "BOOL " + std::to_string(v.boolVal);
-        case VT_ERROR: return "ERROR " + std::to_string(v.scode);
+        case VT_EMPTY:
+            return "EMPTY";
+        case VT_NULL:
+            return "NULL";
+        case VT_I1:
+            return "I1 " + std::to_string(static_cast<signed char>(v.cVal));
+        case VT_UI1:
+            return "UI1 " + std::to_string(v.bVal);
+        case VT_I2:
+            return "I2 " + std::to_string(v.iVal);
+        case VT_UI2:
+            return "UI2 " + std::to_string(v.uiVal);
+        case VT_I4:
+            return "I4 " + std::to_string(v.lVal);
+        case VT_UI4:
+            return "UI4 " + std::to_string(v.ulVal);
+        case VT_I8:
+            return "I8 " + std::to_string(v.llVal);
+        case VT_UI8:
+            return "UI8 " + std::to_string(v.ullVal);
+        case VT_INT:
+            return "INT " + std::to_string(v.intVal);
+        case VT_UINT:
+            return "UINT " + std::to_string(v.uintVal);
+        case VT_R4:
+            return "R4 " + Shortest(v.fltVal);
+        case VT_R8:
+            return "R8 " + Shortest(v.dblVal);
+        case VT_DATE:
+            return "DATE " + Shortest(v.date);
+        case VT_BOOL:
+            return "BOOL " + std::to_string(v.boolVal);
+        case VT_ERROR:
+            return "ERROR " + std::to_string(v.scode);
         case VT_CY: {
             const long long value = v.cyVal.int64;
-            const UInt128 magnitude = value < 0 ? 0 - static_cast<UInt128>(static_cast<Int128>(value)) : value;
+            const UInt128 magnitude =
+                value < 0 ? 0 - static_cast<UInt128>(static_cast<Int128>(value)) : value;
             return "CY " + Scaled(value < 0, magnitude, 4);
         }
         case VT_DECIMAL: {
             const UInt128 magnitude = (static_cast<UInt128>(v.decVal.Hi32) << 64) | v.decVal.Lo64;
             return "DECIMAL " + Scaled(v.decVal.sign & DECIMAL_NEG, magnitude, v.decVal.scale);
         }
-        case VT_BSTR: return "BSTR \"" + ToUtf8(BstrView(v.bstrVal)) + "\"";
-        case VT_DISPATCH: return v.pdispVal ? "DISPATCH" : "DISPATCH null";
-        case VT_UNKNOWN: return v.punkVal ? "UNKNOWN" : "UNKNOWN null";
+        case VT_BSTR:
+            return "BSTR \"" + ToUtf8(BstrView(v.bstrVal)) + "\"";
+        case VT_DISPATCH:
+            return v.pdispVal ? "DISPATCH" : "DISPATCH null";
+        case VT_UNKNOWN:
+            return v.punkVal ? "UNKNOWN" : "UNKNOWN null";
         default: {
             char buffer[32];
             std::snprintf(buffer, sizeof buffer, "VT 0x%04x", v.vt);

@@ -1,6 +1,7 @@
 // ClrObject states, conversions, equality, arrays, disposal and interface pointers.
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dynamic_session.h"
@@ -40,7 +41,8 @@ TEST_F(DynamicTest, ConversionsToPrimitiveValues) {
     Variant parsed = ClrObjectOf("2024-01-31").Call(clr_id::kAsDateTime);
     EXPECT_EQ(parsed.date, 45322.0);
 
-    EXPECT_EQ(ErrorOf([&] { ClrObjectOf(300).Call("AsByte"); }), "Value was either too large or too small for an unsigned byte.");
+    EXPECT_EQ(ErrorOf([&] { ClrObjectOf(300).Call("AsByte"); }),
+              "Value was either too large or too small for an unsigned byte.");
     EXPECT_EQ(ClrObjectOf("x").Call("AsChar").ToInt32(), 'x');
 }
 
@@ -85,24 +87,32 @@ TEST_F(DynamicTest, InterfacePointersGiveTheObjectBack) {
 
     // The interface pointer of a ClrObject handed out earlier gives that very ClrObject.
     IDispatch* raw = list.Get();
-    Dispatcher same(HostObject().Call(host_id::kGetObject, static_cast<LONGLONG>(reinterpret_cast<intptr_t>(raw))).ToDispatch());
+    Dispatcher same(HostObject()
+                        .Call(host_id::kGetObject, static_cast<LONGLONG>(reinterpret_cast<intptr_t>(raw)))
+                        .ToDispatch());
     EXPECT_EQ(same.Get(), raw);
 }
 
 TEST_F(DynamicTest, PointersOfObjectsAreHandlesThatDoNotLeak) {
     Dispatcher tracked = StaticObject("DynamicFixture.Tracked");
-    tracked.Call("CollectFully");
-    int before = tracked.Get("Finalized").ToInt32();
-    for (int i = 0; i < 3; ++i) {
-        Dispatcher object = NewObject("DynamicFixture.Tracked");
-        Dispatcher first(object.Call(clr_id::kAsPointer).ToDispatch());
-        Dispatcher second(object.Call(clr_id::kAsPointer).ToDispatch());
-        EXPECT_NE(first.Call("ToInt64").ToInt64(), second.Call("ToInt64").ToInt64());
-        EXPECT_NE(first.Call("ToInt64").ToInt64(), 0);
-    }
+    tracked.Call(clr_id::kInvokeMethod, "CollectFully");
+    int before = tracked.Call(clr_id::kGetPropertyValue, "Finalized").ToInt32();
+    // On a thread of its own, so that no stale reference on this thread's stack keeps an object alive.
+    constexpr int kObjects = 5;
+    std::thread([&] {
+        CoInitialize(nullptr);
+        for (int i = 0; i < kObjects; ++i) {
+            Dispatcher object = NewObject("DynamicFixture.Tracked");
+            Dispatcher first(object.Call(clr_id::kAsPointer).ToDispatch());
+            Dispatcher second(object.Call(clr_id::kAsPointer).ToDispatch());
+            EXPECT_NE(first.Call("ToInt64").ToInt64(), second.Call("ToInt64").ToInt64());
+            EXPECT_NE(first.Call("ToInt64").ToInt64(), 0);
+        }
+        CoUninitialize();
+    }).join();
     // Once the native side lets the pointers go, their handles no longer keep the objects alive.
-    tracked.Call("CollectFully");
-    EXPECT_EQ(tracked.Get("Finalized").ToInt32(), before + 3);
+    tracked.Call(clr_id::kInvokeMethod, "CollectFully");
+    EXPECT_EQ(tracked.Call(clr_id::kGetPropertyValue, "Finalized").ToInt32(), before + kObjects);
 
     // A number stays a number.
     Dispatcher number(ClrObjectOf(static_cast<LONGLONG>(0x123456789)).Call(clr_id::kAsPointer).ToDispatch());
@@ -129,8 +139,12 @@ TEST_F(DynamicTest, CastsOfAClrObject) {
     Dispatcher asClr(number.Call(clr_id::kCastAsClrObject, TypeOf("System.String").Get()).ToDispatch());
     EXPECT_EQ(asClr.Call(clr_id::kAsString).ToString(), "2.7");
     Variant out;
-    EXPECT_FALSE(ClrObjectOf("abc").Call(clr_id::kTryCast, TypeOf("System.Int32").Get(), automation::ByRef(out)).ToBool());
-    EXPECT_TRUE(ClrObjectOf("12").Call(clr_id::kTryCast, TypeOf("System.Int32").Get(), automation::ByRef(out)).ToBool());
+    EXPECT_FALSE(ClrObjectOf("abc")
+                     .Call(clr_id::kTryCast, TypeOf("System.Int32").Get(), automation::ByRef(out))
+                     .ToBool());
+    EXPECT_TRUE(ClrObjectOf("12")
+                    .Call(clr_id::kTryCast, TypeOf("System.Int32").Get(), automation::ByRef(out))
+                    .ToBool());
     EXPECT_EQ(out.ToInt32(), 12);
     EXPECT_TRUE(ClrObjectOf("12").Call("IsType", TypeOf("System.Int32").Get()).ToBool());
 }

@@ -90,11 +90,13 @@ inline constexpr DISPID kSetValue = 67;
 inline constexpr DISPID kUnwrap = 91;
 }  // namespace array_id
 
-inline std::string MessageOf(const DispatchError& e) { return e.description(); }
+inline std::string MessageOf(const DispatchError& e) {
+    return e.description();
+}
 
 // A test with a fresh ClrHost and the fixture assembly loaded.
 class DynamicTest : public ClrSessionTest {
-protected:
+  protected:
     void SetUp() override {
         ClrSessionTest::SetUp();
         host_ = Dispatcher(Host());
@@ -137,7 +139,8 @@ protected:
 
     // An ObjectArray holding the values, in order.
     Dispatcher NewArray(std::initializer_list<Variant> values) const {
-        Dispatcher array(host_.Call(host_id::kCreateObjectArray, static_cast<int>(values.size())).ToDispatch());
+        Dispatcher array(
+            host_.Call(host_id::kCreateObjectArray, static_cast<int>(values.size())).ToDispatch());
         int index = 0;
         for (const Variant& v : values) array.Call(array_id::kSetValue, v, index++);
         return array;
@@ -159,7 +162,7 @@ protected:
         return {};
     }
 
-private:
+  private:
     Dispatcher host_;
 };
 

@@ -18,13 +18,16 @@ TEST_F(DynamicTest, EveryAcceptedNameFormResolves) {
         {"system.int32", "System.Int32"},  // the core library is searched ignoring case
         {"System.Text.StringBuilder", "System.Text.StringBuilder"},
         {"System.Environment+SpecialFolder", "System.Environment+SpecialFolder"},
-        {"System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089", "System.Int32"},
+        {"System.Int32, mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089",
+         "System.Int32"},
         {"DynamicFixture.Widget, NoSuchAssembly, Version=1.0.0.0, Culture=neutral", "DynamicFixture.Widget"},
         {"System.Int32[]", "System.Int32[]"},
         {"System.Byte[,]", "System.Byte[,]"},
         {"System.Int32&", "System.Int32&"},
-        {"System.Collections.Generic.List`1[[System.Int32]]", "System.Collections.Generic.List`1[System.Int32]"},
-        {"System.Collections.Generic.List`1[[System.Int32[]]]", "System.Collections.Generic.List`1[System.Int32[]]"},
+        {"System.Collections.Generic.List`1[[System.Int32]]",
+         "System.Collections.Generic.List`1[System.Int32]"},
+        {"System.Collections.Generic.List`1[[System.Int32[]]]",
+         "System.Collections.Generic.List`1[System.Int32[]]"},
         {"VURurOrodozi.ObjectArray", "VURurOrodozi.ObjectArray"},
         {"vururorodozi.objectarray", "VURurOrodozi.ObjectArray"},
         // Types of a user assembly loaded at run time, also as generic arguments the platform does not find.
@@ -38,8 +41,10 @@ TEST_F(DynamicTest, EveryAcceptedNameFormResolves) {
          "System.Collections.Generic.List`1[DynamicFixture.Outer+Inner]"},
         {"System.Collections.Generic.List`1[[DynamicFixture.Widget]]&",
          "System.Collections.Generic.List`1[DynamicFixture.Widget]&"},
-        {"System.Collections.Generic.Dictionary`2[[System.String],[System.Collections.Generic.List`1[[DynamicFixture.Widget]]]]",
-         "System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1[DynamicFixture.Widget]]"},
+        {"System.Collections.Generic.Dictionary`2[[System.String],[System.Collections.Generic.List`1[["
+         "DynamicFixture.Widget]]]]",
+         "System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1["
+         "DynamicFixture.Widget]]"},
         {"System.Collections.Generic.List`1[[ DynamicFixture.Widget ]]",
          "System.Collections.Generic.List`1[DynamicFixture.Widget]"},
         // An array suffix after the argument list is kept, never dropped.
@@ -71,9 +76,9 @@ TEST_F(DynamicTest, ARepeatedNameGivesTheSameTypeAfterAnAssemblyLoads) {
 
 TEST_F(DynamicTest, TypeCodesMapToTypes) {
     const std::vector<std::pair<int, const char*>> cases = {
-        {0, "System.Object"},  {1, "System.Object"},   {2, "System.Object"},   {3, "System.Boolean"},
-        {4, "System.Char"},    {9, "System.Int32"},    {15, "System.Decimal"}, {16, "System.DateTime"},
-        {17, "System.Object"}, {18, "System.String"},  {99, "System.Object"},
+        {0, "System.Object"},  {1, "System.Object"},  {2, "System.Object"},   {3, "System.Boolean"},
+        {4, "System.Char"},    {9, "System.Int32"},   {15, "System.Decimal"}, {16, "System.DateTime"},
+        {17, "System.Object"}, {18, "System.String"}, {99, "System.Object"},
     };
     for (const auto& [code, expected] : cases) {
         SCOPED_TRACE(code);
@@ -113,7 +118,8 @@ TEST_F(DynamicTest, TypeNameListsSplitOnlyBetweenNames) {
 TEST_F(DynamicTest, BadTypeNameListsAreRefusedWithTheirName) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"System.Int32;", "Type name list has an empty element: \"System.Int32;\""},
-        {"System.Int32,,System.String", "Type name list has an empty element: \"System.Int32,,System.String\""},
+        {"System.Int32,,System.String",
+         "Type name list has an empty element: \"System.Int32,,System.String\""},
         {"System.Int32;Foo.Bar", "Type cannot be found: Foo.Bar"},
     };
     for (const auto& [list, message] : cases) {

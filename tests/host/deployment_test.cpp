@@ -188,6 +188,38 @@ TEST(DevelopmentMode, UnusableSharedFolderReportsWhy) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / kLibraryName));
 }
 
+// What a writer killed mid-deployment left behind is removed by the next deployment; files of a
+// writer still at work (recent ones) and unrelated files stay.
+class StaleTemporaries : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StaleTemporaries, AreRemovedByTheNextDeployment) {
+    const bool development = GetParam();
+    Sandbox sandbox;
+    if (development) sandbox.MakeDevelopmentMachine();
+    const std::string folder = development ? sandbox.SharedFolder() : sandbox.PrivateTempFolder();
+    std::filesystem::create_directories(folder);
+    ::chmod(folder.c_str(), 0700);
+    const std::time_t anHourAgo = std::time(nullptr) - 3600;
+    const std::vector<std::string> stale = {".VURurOrodozi32.dll.Ab12Cd", ".VURurOrodozi32.7z.Ef34Gh"};
+    for (const std::string& name : stale) {
+        WriteFileBytes(folder + name, "partial");
+        SetModifiedTime(folder + name, anHourAgo);
+    }
+    WriteFileBytes(folder + ".VURurOrodozi32.dll.Ij56Kl", "being written");
+    WriteFileBytes(folder + "notes.txt", "the user's own");
+    SetModifiedTime(folder + "notes.txt", anHourAgo);
+
+    ExpectSuccess(CallHost(sandbox, "ok").at(0));
+
+    std::set<std::string> expected = {kLibraryName, ".VURurOrodozi32.dll.Ij56Kl", "notes.txt"};
+    if (development) expected.insert("DLLInfo.ini");
+    EXPECT_EQ(ListFolder(folder), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Host, StaleTemporaries, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Development" : "DeployedApplication");
+});
+
 // ---- RootDir ----
 
 enum class RootDirSource { kSettingsFile, kEnvironment };

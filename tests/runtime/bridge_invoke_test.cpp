@@ -51,7 +51,7 @@ TEST_F(BridgeTest, OverloadsAreChosenByTheArguments) {
         {"Join", [](IDispatch*) { return std::vector<VARIANT>{Str(",")}; }, ""},
         {"Join",
          [](IDispatch*) {
-             return std::vector<VARIANT>{Str(","), I4(1), Str("a"), Null()};
+             return std::vector<VARIANT>{Str(","), I4(1), Str("a"), Empty()};
          },
          "1,a,null"},
     };
@@ -225,6 +225,74 @@ TEST_F(BridgeTest, UnknownMembersAndInterfacesAreRejected) {
     EXPECT_EQ(values->Invoke(IdOf(values.Get(), "TakeInt32"), IID_NULL, 0, DISPATCH_METHOD, nullptr, nullptr,
                              nullptr, nullptr),
               DISP_E_BADPARAMCOUNT);
+}
+
+struct MalformedCase {
+    const char* what;
+    std::function<HRESULT(IDispatch* target, DISPID takeInt32)> call;
+    HRESULT expected;
+};
+
+TEST_F(BridgeTest, MalformedCallsAreRefusedWithoutACrash) {
+    auto values = Fixture("Values");
+    ASSERT_TRUE(values);
+    const std::vector<MalformedCase> cases = {
+        {"arguments counted but missing",
+         [](IDispatch* t, DISPID id) {
+             DISPPARAMS p{nullptr, nullptr, 2, 0};
+             return t->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, nullptr);
+         },
+         E_INVALIDARG},
+        {"more named arguments than arguments",
+         [](IDispatch* t, DISPID id) {
+             VARIANT v = I4(1);
+             DISPID named[2] = {0, 1};
+             DISPPARAMS p{&v, named, 1, 2};
+             return t->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, nullptr);
+         },
+         E_INVALIDARG},
+        {"named arguments without their identifiers",
+         [](IDispatch* t, DISPID id) {
+             VARIANT v = I4(1);
+             DISPPARAMS p{&v, nullptr, 1, 1};
+             return t->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, nullptr);
+         },
+         E_INVALIDARG},
+        {"a VARTYPE that does not exist",
+         [](IDispatch* t, DISPID id) {
+             VARIANT v;
+             VariantInit(&v);
+             v.vt = 0x0fff;
+             DISPPARAMS p{&v, nullptr, 1, 0};
+             UINT error = 99;
+             HRESULT hr = t->Invoke(IdOf(t, "Describe"), IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, &error);
+             return error == 0 ? hr : E_UNEXPECTED;
+         },
+         DISP_E_BADVARTYPE},
+        {"a by-reference argument without its target",
+         [](IDispatch* t, DISPID id) {
+             VARIANT v = Ref(VT_I4, nullptr);
+             DISPPARAMS p{&v, nullptr, 1, 0};
+             return t->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, nullptr);
+         },
+         E_POINTER},
+        {"a negative named argument position",
+         [](IDispatch* t, DISPID id) {
+             VARIANT v = I4(1);
+             DISPID named = -7;
+             DISPPARAMS p{&v, &named, 1, 1};
+             return t->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, nullptr);
+         },
+         DISP_E_PARAMNOTFOUND},
+        {"no names to look up",
+         [](IDispatch* t, DISPID) { return t->GetIDsOfNames(IID_NULL, nullptr, 1, 0, nullptr); }, E_POINTER},
+    };
+    DISPID takeInt32 = IdOf(values.Get(), "TakeInt32");
+    for (const MalformedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.call(values.Get(), takeInt32), c.expected);
+    }
+    EXPECT_EQ(TextOf(CallByName(values.Get(), "TakeInt32", {I4(3)})), "System.Int32:3");
 }
 
 }  // namespace

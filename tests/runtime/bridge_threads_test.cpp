@@ -26,6 +26,20 @@ TEST_F(BridgeTest, AThreadMonoNeverSawCanCall) {
     }).join();
 }
 
+TEST_F(BridgeTest, ThreadsThatCalledAndEndedDoNotHoldUpCollections) {
+    auto counter = Fixture("Counter");
+    auto lifetime = Fixture("Lifetime");
+    ASSERT_TRUE(counter && lifetime);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) threads.emplace_back([&] { CallByName(counter.Get(), "Increment"); });
+        for (auto& thread : threads) thread.join();
+        // A full collection suspends every attached thread; ended ones must be gone from that list.
+        ASSERT_EQ(CallByName(lifetime.Get(), "Collect").hr, S_OK);
+    }
+    EXPECT_EQ(CallByName(counter.Get(), "Count").value->llVal, 80);
+}
+
 TEST_F(BridgeTest, EightThreadsShareOneObject) {
     auto counter = Fixture("Counter");
     auto keeper = Fixture("Keeper");

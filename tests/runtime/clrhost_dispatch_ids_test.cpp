@@ -1,6 +1,7 @@
 // The dispatch identifiers of ClrHost are part of the library's interface: clients bind to the numbers.
 // Names map to them ignoring case; an overloaded name maps to one of its overloads' numbers.
 #include <cctype>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -20,6 +21,10 @@ struct MemberIds {
     const char* name;
     std::set<DISPID> ids;
 };
+
+void PrintTo(const MemberIds& m, std::ostream* out) {
+    *out << m.name;
+}
 
 const MemberIds kClrHostMembers[] = {
     {"Activator", {0}},
@@ -82,7 +87,9 @@ TEST_P(ClrHostDispatchIdTest, NameMapsToItsNumberIgnoringCase) {
     const MemberIds& member = GetParam();
     Dispatcher host(Host());
     const DISPID id = host.IdOf(member.name);
-    if (member.ids.size() == 1) EXPECT_EQ(id, *member.ids.begin()) << member.name;
+    if (member.ids.size() == 1) {
+        EXPECT_EQ(id, *member.ids.begin()) << member.name;
+    }
     EXPECT_EQ(host.IdOf(Upper(member.name)), id) << member.name;
 }
 

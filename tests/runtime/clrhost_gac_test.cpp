@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct GoodName {
     std::string expectedPath;
 };
 
+void PrintTo(const GoodName& m, std::ostream* out) {
+    std::ostream& os = *out;
+    os << '"' << m.name << '"';
+}
+
 class GacLookupTest : public ClrSessionTest, public ::testing::WithParamInterface<GoodName> {};
 
 TEST_P(GacLookupTest, FindsTheAssemblyFileInTheCache) {
@@ -59,6 +65,11 @@ struct BadName {
     const char* name;
     const char* message;
 };
+
+void PrintTo(const BadName& m, std::ostream* out) {
+    std::ostream& os = *out;
+    os << '"' << m.name << '"';
+}
 
 class GacRejectionTest : public ClrSessionTest, public ::testing::WithParamInterface<BadName> {};
 

@@ -1,5 +1,6 @@
 // ClrHost as the host library hands it out: independence of hosts, the version check the host makes by
 // dispatch identifier, the service objects, and what Dispose leaves behind.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,11 @@ struct VersionCase {
     int major, minor, build, revision;
     bool expected;
 };
+
+void PrintTo(const VersionCase& m, std::ostream* out) {
+    std::ostream& os = *out;
+    os << m.major << '.' << m.minor << '.' << m.build << '.' << m.revision;
+}
 
 class ValidateFileVersionTest : public ClrSessionTest, public ::testing::WithParamInterface<VersionCase> {};
 

@@ -77,6 +77,25 @@ TEST_F(ClrHostServicesTest, TypeHelperUsesThePlatformResolverOnly) {
     }
 }
 
+TEST_F(ClrHostServicesTest, TypeHelperWithoutResolversUsesTheStandardRules) {
+    const char* kXmlDocument =
+        "System.Xml.XmlDocument, System.Xml, Version=4.0.0.0, Culture=neutral, "
+        "PublicKeyToken=b77a5c561934e089";
+    Dispatcher helper = Service(kTypeHelper);
+    const Variant none;  // no resolver
+    EXPECT_EQ(Dispatcher(helper.Call(11, "System.Int32", none, none).ToDispatch()).Get("FullName").ToString(),
+              "System.Int32");
+    EXPECT_EQ(
+        Dispatcher(helper.Call(12, kXmlDocument, none, none, true).ToDispatch()).Get("FullName").ToString(),
+        "System.Xml.XmlDocument");
+    try {
+        helper.Call(11, "System.Int32", "not a resolver", none);
+        FAIL() << "a text was taken for a resolver";
+    } catch (const DispatchError& e) {
+        EXPECT_NE(e.description().find("assemblyResolver"), std::string::npos) << e.description();
+    }
+}
+
 TEST_F(ClrHostServicesTest, ATypeLoadedFromAFileIsFoundByTheHostButNotByTypeHelper) {
     Dispatcher assembly(Service(kAssemblyHelper).Call("LoadFrom", VELORIN_BRIDGE_FIXTURE).ToDispatch());
     EXPECT_EQ(Dispatcher(assembly.Call("GetName").ToDispatch()).Get("Name").ToString(), "BridgeFixture");

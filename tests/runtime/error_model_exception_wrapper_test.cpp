@@ -1,5 +1,6 @@
 // VURurOrodozi.Exception, the wrapper through which a native caller sees a platform exception: its fixed
 // dispatch identifiers 0 to 20 and what they answer.
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -22,6 +23,10 @@ struct MemberIds {
     const char* name;
     std::set<DISPID> ids;
 };
+
+void PrintTo(const MemberIds& m, std::ostream* out) {
+    *out << m.name;
+}
 
 const MemberIds kExceptionMembers[] = {
     {"Message", {0}},          {"Data", {1}},
@@ -50,7 +55,9 @@ TEST_P(ExceptionWrapperIdTest, NameMapsToItsFixedNumber) {
     Dispatcher wrapper = Make("numbered");
     const DISPID id = wrapper.IdOf(GetParam().name);
     // A name shared by several numbers (Equals) stands for all of them; the call chooses by arguments.
-    if (GetParam().ids.size() == 1) EXPECT_EQ(id, *GetParam().ids.begin()) << GetParam().name;
+    if (GetParam().ids.size() == 1) {
+        EXPECT_EQ(id, *GetParam().ids.begin()) << GetParam().name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exception, ExceptionWrapperIdTest, ::testing::ValuesIn(kExceptionMembers),

@@ -1,6 +1,7 @@
 // GetClrLastErrorMessage, the runtime library's export that turns a failure code into text.
 #include <dlfcn.h>
 
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,11 @@ struct CodeCase {
     bool known;
     const char* text;  // nullptr: any non-blank text
 };
+
+void PrintTo(const CodeCase& m, std::ostream* out) {
+    std::ostream& os = *out;
+    os << "0x" << std::hex << static_cast<uint32_t>(m.code) << std::dec;
+}
 
 class ClrLastErrorMessageCodeTest : public ClrLastErrorMessageTest,
                                     public ::testing::WithParamInterface<CodeCase> {};

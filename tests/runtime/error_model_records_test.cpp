@@ -133,6 +133,18 @@ TEST_F(LastExceptionRecordTest, EveryLiveHostSeesEachExceptionAndClearsOnlyItsOw
     EXPECT_EQ(LastErrorMessage(second), "Assembly Info Cannot be found: No.Such.Assembly.D");
 }
 
+TEST_F(LastExceptionRecordTest, OneExceptionIsWrappedOnceForAllHosts) {
+    automation::ComPtr<IDispatch> secondHost = CreateClrHost();
+    ASSERT_TRUE(secondHost);
+    Dispatcher first(Host());
+    Dispatcher second(secondHost);
+    FailAGacLookup(first, "No.Such.Assembly.Once");
+    automation::ComPtr<IDispatch> seenByFirst = first.Call(kGetLastClrError).ToDispatch();
+    automation::ComPtr<IDispatch> seenBySecond = second.Call(kGetLastClrError).ToDispatch();
+    ASSERT_TRUE(seenByFirst && seenBySecond);
+    EXPECT_EQ(seenByFirst.Get(), seenBySecond.Get()) << "both records hold the very same wrapper object";
+}
+
 TEST_F(LastExceptionRecordTest, ARecordedExceptionIsAWrapperWithMessageAndStackTrace) {
     Dispatcher host(Host());
     FailAGacLookup(host, "No.Such.Assembly.E");

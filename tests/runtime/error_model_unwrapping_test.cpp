@@ -1,5 +1,6 @@
 // The unwrapping rule: a caller sees the error of the member it reached, not the reflection wrapper
 // around it, both in the failed call's exception information and through GetException/ThrowException.
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,10 @@ struct Nesting {
     int invocationLayers;  // around the argument error
 };
 
+void PrintTo(const Nesting& m, std::ostream* out) {
+    *out << m.name;
+}
+
 class UnwrappingNestingTest : public UnwrappingRuleTest, public ::testing::WithParamInterface<Nesting> {};
 
 TEST_P(UnwrappingNestingTest, GetExceptionGivesTheInnerErrorAndThrowExceptionRaisesIt) {
@@ -104,6 +109,18 @@ INSTANTIATE_TEST_SUITE_P(Layers, UnwrappingNestingTest,
                          [](const ::testing::TestParamInfo<Nesting>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(UnwrappingRuleTest, TheImmediateInnerErrorWinsOverItsOwnCause) {
+    // Only the reflection wrapper goes: the member's error keeps the cause it carries.
+    Variant cause = Create("System.ArgumentException", Variant("its cause"));
+    Variant memberError = Create("System.InvalidOperationException", Variant("the member's error"), cause);
+    ComPtr<IDispatch> wrapper = AsExceptionWrapper(InvocationError(memberError));
+    ASSERT_TRUE(wrapper);
+    Dispatcher unwrapped(Dispatcher(Host()).Call(kGetException, wrapper).ToDispatch());
+    EXPECT_EQ(unwrapped.Get("Message").ToString(), "the member's error");
+    EXPECT_EQ(Dispatcher(unwrapped.Get("InnerException").ToDispatch()).Get("Message").ToString(),
+              "its cause");
+}
 
 TEST_F(UnwrappingRuleTest, AnInvocationErrorWithoutInnerErrorStaysAsItIs) {
     // TargetInvocationException(null), made by the platform's activator from a list of one null.

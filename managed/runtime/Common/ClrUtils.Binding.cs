@@ -24,7 +24,7 @@ namespace VURurOrodozi.Common
                 m_kind = kind;
                 m_type = type;
                 m_name = name;
-                m_types = types == null ? null : (System.Type[])types.Clone();
+                m_types = types;
                 int hash = kind * 31 + type.GetHashCode();
                 hash = hash * 31 + System.StringComparer.Ordinal.GetHashCode(name);
                 if (m_types != null)
@@ -92,7 +92,7 @@ namespace VURurOrodozi.Common
             if (s_members.TryGetValue(key, out cached))
                 return (MethodInfo)cached;
             MethodInfo found = FindMethod(type, name, types);
-            s_members.TryAdd(key, found);
+            s_members.TryAdd(new MemberKey(MethodLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
             return found;
         }
 
@@ -173,7 +173,7 @@ namespace VURurOrodozi.Common
             if (s_members.TryGetValue(key, out cached))
                 return (PropertyInfo)cached;
             PropertyInfo found = FindProperty(type, name, types);
-            s_members.TryAdd(key, found);
+            s_members.TryAdd(new MemberKey(PropertyLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
             return found;
         }
 
@@ -336,7 +336,7 @@ namespace VURurOrodozi.Common
             object[] values = objectArray.ToArray();
             if (values == null || values.GetType() != typeof(object[]))
                 return objectArray;
-            ParameterInfo[] parameters = method == null ? null : method.GetParameters();
+            System.Type[] parameters = null;
             for (int i = 0; i < values.Length; i++)
             {
                 object e = values[i];
@@ -345,8 +345,13 @@ namespace VURurOrodozi.Common
                 if (i >= elementTypes.Length)
                     break;
                 System.Type target = elementTypes[i];
-                if (target == null && parameters != null && i < parameters.Length)
-                    target = parameters[i].ParameterType;
+                if (target == null && method != null)
+                {
+                    if (parameters == null)
+                        parameters = ParameterTypesOf(method);
+                    if (i < parameters.Length)
+                        target = parameters[i];
+                }
                 if (target == null)
                     continue;
                 if (target.IsByRef)
@@ -356,9 +361,56 @@ namespace VURurOrodozi.Common
             return objectArray;
         }
 
+        private static System.Type[] ParameterTypesOf(MethodBase method)
+        {
+            var info = method as MethodInfo;
+            if (info != null)
+                return MethodFacts(info).ParameterTypes;
+            ParameterInfo[] parameters = method.GetParameters();
+            var types = new System.Type[parameters.Length];
+            for (int i = 0; i < parameters.Length; i++)
+                types[i] = parameters[i].ParameterType;
+            return types;
+        }
+
+        /// <summary>How an argument is prepared for a parameter type; fixed per type.</summary>
+        private enum ArgumentKind
+        {
+            Delegate,
+            Enumeration,
+            Inbuilt,
+            TypedArray,
+            Other,
+        }
+
+        private static readonly ConcurrentDictionary<System.Type, ArgumentKind> s_argumentKinds =
+            new ConcurrentDictionary<System.Type, ArgumentKind>();
+
+        private static ArgumentKind KindOf(System.Type target)
+        {
+            ArgumentKind kind;
+            if (s_argumentKinds.TryGetValue(target, out kind))
+                return kind;
+            if (IsDelegate(target))
+                kind = ArgumentKind.Delegate;
+            else if (target.IsEnum)
+                kind = ArgumentKind.Enumeration;
+            else if (IsInbuiltType(target))
+                kind = ArgumentKind.Inbuilt;
+            else if (target.IsArray && target.GetElementType() != typeof(object) && target.GetElementType() != typeof(ClrObject))
+                kind = ArgumentKind.TypedArray;
+            else
+                kind = ArgumentKind.Other;
+            s_argumentKinds.TryAdd(target, kind);
+            return kind;
+        }
+
         private static object PrepareArgument(object e, System.Type target, ClrObject targetObject, MethodBase method)
         {
-            if (IsDelegate(target))
+            ArgumentKind kind = KindOf(target);
+            if (kind == ArgumentKind.Inbuilt && e.GetType() == target)
+                return e;
+            if (kind == ArgumentKind.Delegate)
             {
                 object unwrapped = UnwrapObject(e);
                 if (unwrapped is System.Delegate)
@@ -366,15 +418,14 @@ namespace VURurOrodozi.Common
                 return ClrObject.CreateCallbackDelegate(targetObject, target, PointerValue(e), method == null ? null : method.Name);
             }
             object result;
-            if (target.IsEnum && TryEnumObject(UnwrapObject(e), target, out result))
+            if (kind == ArgumentKind.Enumeration && TryEnumObject(UnwrapObject(e), target, out result))
                 return result;
-            if (IsInbuiltType(target))
+            if (kind == ArgumentKind.Inbuilt || kind == ArgumentKind.Enumeration)
                 return e.GetType() == target ? e : WrapObject(e, target);
-            System.Type element = target.IsArray ? target.GetElementType() : null;
             object[] plain = e is ObjectArray ? ((ObjectArray)e).ToArray() : e as object[];
-            if (element != null && element != typeof(object) && element != typeof(ClrObject) &&
-                plain != null && e.GetType() != target)
+            if (kind == ArgumentKind.TypedArray && plain != null && e.GetType() != target)
             {
+                System.Type element = target.GetElementType();
                 System.Array converted = System.Array.CreateInstance(element, plain.Length);
                 for (int j = 0; j < plain.Length; j++)
                     converted.SetValue(WrapObject(plain[j], element), j);

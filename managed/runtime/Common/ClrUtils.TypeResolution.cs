@@ -24,12 +24,20 @@ namespace VURurOrodozi.Common
             new ConcurrentDictionary<string, System.Type>(System.StringComparer.Ordinal);
         private static int s_assemblyGeneration;
 
+        // Fully resolved type-name lists, under the same rule; lists with an unresolved element are not kept.
+        private static readonly ConcurrentDictionary<string, System.Type[]> s_foundLists =
+            new ConcurrentDictionary<string, System.Type[]>(System.StringComparer.Ordinal);
+        private static readonly ConcurrentDictionary<string, System.Type[]> s_foundListsIgnoring =
+            new ConcurrentDictionary<string, System.Type[]>(System.StringComparer.Ordinal);
+
         static ClrUtils()
         {
             System.AppDomain.CurrentDomain.AssemblyLoad += delegate
             {
                 Interlocked.Increment(ref s_assemblyGeneration);
                 s_foundTypes.Clear();
+                s_foundLists.Clear();
+                s_foundListsIgnoring.Clear();
             };
         }
 
@@ -257,13 +265,32 @@ namespace VURurOrodozi.Common
         {
             if (string.IsNullOrEmpty(typeNames))
                 return null;
-            return new TypeArray(ResolveTypeNames(typeNames, ignoreErrorIfGenericDelegateTypeNotFound));
+            // A copy: the caller may change its list, the resolved array may be shared.
+            return new TypeArray((System.Type[])ResolveTypeNames(typeNames, ignoreErrorIfGenericDelegateTypeNotFound).Clone());
         }
 
+        /// <summary>
+        /// The types of a type-name list (null for a null or empty list). The array may be shared with
+        /// other callers: it must not be changed.
+        /// </summary>
         internal static System.Type[] ResolveTypeNames(string typeNames, bool ignoreErrorIfGenericDelegateTypeNotFound)
         {
             if (string.IsNullOrEmpty(typeNames))
                 return null;
+            ConcurrentDictionary<string, System.Type[]> cache =
+                ignoreErrorIfGenericDelegateTypeNotFound ? s_foundListsIgnoring : s_foundLists;
+            System.Type[] found;
+            if (cache.TryGetValue(typeNames, out found))
+                return found;
+            int generation = Volatile.Read(ref s_assemblyGeneration);
+            found = ResolveTypeNamesUncached(typeNames, ignoreErrorIfGenericDelegateTypeNotFound);
+            if (System.Array.IndexOf(found, null) < 0 && generation == Volatile.Read(ref s_assemblyGeneration))
+                cache.TryAdd(typeNames, found);
+            return found;
+        }
+
+        private static System.Type[] ResolveTypeNamesUncached(string typeNames, bool ignoreErrorIfGenericDelegateTypeNotFound)
+        {
             string[] names = SplitTypeNames(typeNames);
             var types = new System.Type[names.Length];
             for (int i = 0; i < names.Length; i++)

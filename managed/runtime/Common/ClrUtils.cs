@@ -339,7 +339,12 @@ namespace VURurOrodozi.Common
                     "The hexadecimal string has an odd number of digits: \"{0}\"", hex));
             var bytes = new byte[hex.Length / 2];
             for (int i = 0; i < bytes.Length; i++)
+            {
+                if (!System.Uri.IsHexDigit(hex[i * 2]) || !System.Uri.IsHexDigit(hex[i * 2 + 1]))
+                    throw new System.FormatException(string.Format(
+                        "The text is not hexadecimal at position {0}: \"{1}\"", i * 2, hex));
                 bytes[i] = System.Convert.ToByte(hex.Substring(i * 2, 2), 16);
+            }
             return new ByteArray(bytes);
         }
 

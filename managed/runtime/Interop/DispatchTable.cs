@@ -147,7 +147,7 @@ namespace VURurOrodozi.Interop
                 visible = typeof(object);
             }
             const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
-            MemberInfo[] own = visible.GetMembers(flags);
+            MemberInfo[] own = MembersOf(visible, flags);
             System.Array.Sort(own, CompareByDeclaration);
             members.AddRange(own);
             if (visible != type)
@@ -163,7 +163,7 @@ namespace VURurOrodozi.Interop
                     {
                         continue;
                     }
-                    MemberInfo[] faceMembers = face.GetMembers(flags);
+                    MemberInfo[] faceMembers = MembersOf(face, flags);
                     System.Array.Sort(faceMembers, CompareByDeclaration);
                     foreach (MemberInfo m in faceMembers)
                     {
@@ -175,6 +175,18 @@ namespace VURurOrodozi.Interop
                 }
             }
             return members;
+        }
+
+        private static MemberInfo[] MembersOf(System.Type type, BindingFlags flags)
+        {
+            try
+            {
+                return type.GetMembers(flags);
+            }
+            catch (System.Exception)
+            {
+                return new MemberInfo[0];
+            }
         }
 
         /// <summary>Metadata order: base types first, then declaration order within a type.</summary>
@@ -281,11 +293,22 @@ namespace VURurOrodozi.Interop
             var usedIds = new HashSet<int>();
             foreach (MemberInfo member in VisibleMembers(type))
             {
-                if (IsHidden(member))
+                DispatchEntry entry;
+                int? id;
+                try
                 {
+                    if (IsHidden(member))
+                    {
+                        continue;
+                    }
+                    entry = EntryOf(member);
+                    id = entry == null ? null : ExplicitId(member);
+                }
+                catch (System.Exception)
+                {
+                    // A member whose signature or attributes cannot be loaded is simply not offered.
                     continue;
                 }
-                DispatchEntry entry = EntryOf(member);
                 if (entry == null)
                 {
                     continue;
@@ -297,7 +320,6 @@ namespace VURurOrodozi.Interop
                     m_callablesByName.Add(member.Name, byName);
                 }
                 byName.AddRange(entry.All());
-                int? id = ExplicitId(member);
                 if (id.HasValue)
                 {
                     numbered.Add(new KeyValuePair<int, DispatchEntry>(id.Value, entry));

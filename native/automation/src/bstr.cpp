@@ -11,7 +11,9 @@ constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 // Room for the prefix, the zero terminator and the byte that an odd byte length leaves over.
 constexpr UINT kMaxBytes = std::numeric_limits<UINT>::max() - 16;
 
-std::uint32_t* Prefix(BSTR b) { return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kPrefix); }
+std::uint32_t* Prefix(BSTR b) {
+    return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kPrefix);
+}
 
 // A BSTR of byteLength bytes, copied from source or zero-filled when source is null.
 BSTR Allocate(const void* source, UINT byteLength) {
@@ -53,7 +55,9 @@ BSTR SysAllocStringLen(const OLECHAR* strIn, UINT ui) {
     return Allocate(strIn, ui * static_cast<UINT>(sizeof(OLECHAR)));
 }
 
-BSTR SysAllocStringByteLen(LPCSTR psz, UINT len) { return Allocate(psz, len); }
+BSTR SysAllocStringByteLen(LPCSTR psz, UINT len) {
+    return Allocate(psz, len);
+}
 
 INT SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
     if (!pbstr) return FALSE;
@@ -76,8 +80,12 @@ void SysFreeString(BSTR bstrString) {
     if (bstrString) std::free(Prefix(bstrString));
 }
 
-UINT SysStringByteLen(BSTR bstr) { return bstr ? *Prefix(bstr) : 0; }
+UINT SysStringByteLen(BSTR bstr) {
+    return bstr ? *Prefix(bstr) : 0;
+}
 
-UINT SysStringLen(BSTR pbstr) { return SysStringByteLen(pbstr) / sizeof(OLECHAR); }
+UINT SysStringLen(BSTR pbstr) {
+    return SysStringByteLen(pbstr) / sizeof(OLECHAR);
+}
 
 }  // extern "C"

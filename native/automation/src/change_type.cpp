@@ -71,14 +71,18 @@ int BitWidth(VARTYPE vt) {
     }
 }
 
-std::u16string Widen(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+std::u16string Widen(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
 
 BSTR NewBstr(const std::string& ascii) {
     const std::u16string wide = Widen(ascii);
     return SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
 }
 
-std::u16string_view View(BSTR b) { return b ? std::u16string_view(b, SysStringLen(b)) : std::u16string_view(); }
+std::u16string_view View(BSTR b) {
+    return b ? std::u16string_view(b, SysStringLen(b)) : std::u16string_view();
+}
 
 // Half to even: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -1.5 -> -2.
 double RoundHalfEven(double value) {
@@ -116,7 +120,8 @@ HRESULT ToInteger(const Number& n, Integer& out) {
             std::int64_t quotient = n.i / 10000;
             const std::int64_t remainder = n.i % 10000;
             const std::int64_t absRemainder = remainder < 0 ? -remainder : remainder;
-            if (absRemainder > 5000 || (absRemainder == 5000 && (quotient & 1))) quotient += remainder < 0 ? -1 : 1;
+            if (absRemainder > 5000 || (absRemainder == 5000 && (quotient & 1)))
+                quotient += remainder < 0 ? -1 : 1;
             out.negative = quotient < 0;
             out.magnitude = Magnitude(quotient);
             return S_OK;
@@ -166,17 +171,38 @@ HRESULT StoreInteger(const Number& n, VARTYPE vt, VARIANT& out) {
         }
     }
     switch (vt) {
-        case VT_I1: out.cVal = static_cast<CHAR>(signedValue); break;
-        case VT_UI1: out.bVal = static_cast<BYTE>(unsignedValue); break;
-        case VT_I2: out.iVal = static_cast<SHORT>(signedValue); break;
-        case VT_UI2: out.uiVal = static_cast<USHORT>(unsignedValue); break;
-        case VT_I4: out.lVal = static_cast<LONG>(signedValue); break;
-        case VT_INT: out.intVal = static_cast<INT>(signedValue); break;
-        case VT_UI4: out.ulVal = static_cast<ULONG>(unsignedValue); break;
-        case VT_UINT: out.uintVal = static_cast<UINT>(unsignedValue); break;
-        case VT_I8: out.llVal = signedValue; break;
-        case VT_UI8: out.ullVal = unsignedValue; break;
-        default: return DISP_E_TYPEMISMATCH;
+        case VT_I1:
+            out.cVal = static_cast<CHAR>(signedValue);
+            break;
+        case VT_UI1:
+            out.bVal = static_cast<BYTE>(unsignedValue);
+            break;
+        case VT_I2:
+            out.iVal = static_cast<SHORT>(signedValue);
+            break;
+        case VT_UI2:
+            out.uiVal = static_cast<USHORT>(unsignedValue);
+            break;
+        case VT_I4:
+            out.lVal = static_cast<LONG>(signedValue);
+            break;
+        case VT_INT:
+            out.intVal = static_cast<INT>(signedValue);
+            break;
+        case VT_UI4:
+            out.ulVal = static_cast<ULONG>(unsignedValue);
+            break;
+        case VT_UINT:
+            out.uintVal = static_cast<UINT>(unsignedValue);
+            break;
+        case VT_I8:
+            out.llVal = signedValue;
+            break;
+        case VT_UI8:
+            out.ullVal = unsignedValue;
+            break;
+        default:
+            return DISP_E_TYPEMISMATCH;
     }
     out.vt = vt;
     return S_OK;
@@ -184,12 +210,23 @@ HRESULT StoreInteger(const Number& n, VARTYPE vt, VARIANT& out) {
 
 HRESULT ToReal(const Number& n, double& out) {
     switch (n.kind) {
-        case Number::Signed: out = static_cast<double>(n.i); return S_OK;
-        case Number::Unsigned: out = static_cast<double>(n.u); return S_OK;
-        case Number::Real: out = n.r; return S_OK;
-        case Number::Currency: out = static_cast<double>(n.i) / 10000.0; return S_OK;
-        case Number::Decimal: out = DecimalToDouble(n.dec); return S_OK;
-        case Number::Text: return ToDouble(n.text, out) ? S_OK : DISP_E_OVERFLOW;
+        case Number::Signed:
+            out = static_cast<double>(n.i);
+            return S_OK;
+        case Number::Unsigned:
+            out = static_cast<double>(n.u);
+            return S_OK;
+        case Number::Real:
+            out = n.r;
+            return S_OK;
+        case Number::Currency:
+            out = static_cast<double>(n.i) / 10000.0;
+            return S_OK;
+        case Number::Decimal:
+            out = DecimalToDouble(n.dec);
+            return S_OK;
+        case Number::Text:
+            return ToDouble(n.text, out) ? S_OK : DISP_E_OVERFLOW;
     }
     return DISP_E_TYPEMISMATCH;
 }
@@ -201,15 +238,21 @@ HRESULT ToDecimal(const Number& n, DecimalValue& out) {
             out.negative = n.i < 0;
             out.magnitude = Magnitude(n.i);
             return S_OK;
-        case Number::Unsigned: out.magnitude = n.u; return S_OK;
-        case Number::Real: return DecimalFromReal(n.r, n.single ? 7 : 15, out);
+        case Number::Unsigned:
+            out.magnitude = n.u;
+            return S_OK;
+        case Number::Real:
+            return DecimalFromReal(n.r, n.single ? 7 : 15, out);
         case Number::Currency:
             out.negative = n.i < 0;
             out.magnitude = Magnitude(n.i);
             out.scale = 4;
             return S_OK;
-        case Number::Decimal: out = n.dec; return S_OK;
-        case Number::Text: return DecimalFromNumber(n.text, out);
+        case Number::Decimal:
+            out = n.dec;
+            return S_OK;
+        case Number::Text:
+            return DecimalFromNumber(n.text, out);
     }
     return DISP_E_TYPEMISMATCH;
 }
@@ -219,10 +262,17 @@ HRESULT ToCurrency(const Number& n, std::int64_t& out) {
     bool negative = false;
     UInt128 magnitude = 0;
     switch (n.kind) {
+        case Number::Text:
+            if (!n.text.isBitPattern) {
+                // Straight from the digits: rounding to a DECIMAL first could round twice.
+                if (!RoundScaled(n.text, 4, magnitude)) return DISP_E_OVERFLOW;
+                negative = n.text.negative;
+                break;
+            }
+            [[fallthrough]];
         case Number::Signed:
         case Number::Unsigned:
-        case Number::Decimal:
-        case Number::Text: {
+        case Number::Decimal: {
             DecimalValue value;
             const HRESULT hr = ToDecimal(n, value);
             if (FAILED(hr)) return hr == DISP_E_TYPEMISMATCH ? hr : DISP_E_OVERFLOW;
@@ -237,7 +287,9 @@ HRESULT ToCurrency(const Number& n, std::int64_t& out) {
             out = static_cast<std::int64_t>(scaled);
             return S_OK;
         }
-        case Number::Currency: out = n.i; return S_OK;
+        case Number::Currency:
+            out = n.i;
+            return S_OK;
     }
     if (negative ? magnitude > kLimit : magnitude >= kLimit) return DISP_E_OVERFLOW;
     out = negative ? static_cast<std::int64_t>(UInt128(0) - magnitude) : static_cast<std::int64_t>(magnitude);
@@ -247,11 +299,16 @@ HRESULT ToCurrency(const Number& n, std::int64_t& out) {
 bool IsZero(const Number& n) {
     switch (n.kind) {
         case Number::Signed:
-        case Number::Currency: return n.i == 0;
-        case Number::Unsigned: return n.u == 0;
-        case Number::Real: return n.r == 0.0;
-        case Number::Decimal: return n.dec.magnitude == 0;
-        case Number::Text: return n.text.isBitPattern ? n.text.bits == 0 : n.text.digits.empty();
+        case Number::Currency:
+            return n.i == 0;
+        case Number::Unsigned:
+            return n.u == 0;
+        case Number::Real:
+            return n.r == 0.0;
+        case Number::Decimal:
+            return n.dec.magnitude == 0;
+        case Number::Text:
+            return n.text.isBitPattern ? n.text.bits == 0 : n.text.digits.empty();
     }
     return true;
 }
@@ -259,27 +316,62 @@ bool IsZero(const Number& n) {
 // Reads a numeric source; DISP_E_TYPEMISMATCH for a text that is not a number.
 HRESULT ReadNumber(const VARIANT& source, Number& n) {
     switch (source.vt) {
-        case VT_EMPTY: n.kind = Number::Signed, n.i = 0; return S_OK;
-        case VT_I1: n.kind = Number::Signed, n.i = static_cast<signed char>(source.cVal); return S_OK;
-        case VT_I2: n.kind = Number::Signed, n.i = source.iVal; return S_OK;
-        case VT_I4: n.kind = Number::Signed, n.i = source.lVal; return S_OK;
-        case VT_INT: n.kind = Number::Signed, n.i = source.intVal; return S_OK;
-        case VT_I8: n.kind = Number::Signed, n.i = source.llVal; return S_OK;
-        case VT_BOOL: n.kind = Number::Signed, n.i = source.boolVal; return S_OK;
-        case VT_UI1: n.kind = Number::Unsigned, n.u = source.bVal; return S_OK;
-        case VT_UI2: n.kind = Number::Unsigned, n.u = source.uiVal; return S_OK;
-        case VT_UI4: n.kind = Number::Unsigned, n.u = source.ulVal; return S_OK;
-        case VT_UINT: n.kind = Number::Unsigned, n.u = source.uintVal; return S_OK;
-        case VT_UI8: n.kind = Number::Unsigned, n.u = source.ullVal; return S_OK;
-        case VT_R4: n.kind = Number::Real, n.r = source.fltVal, n.single = true; return S_OK;
-        case VT_R8: n.kind = Number::Real, n.r = source.dblVal; return S_OK;
-        case VT_DATE: n.kind = Number::Real, n.r = source.date; return S_OK;
-        case VT_CY: n.kind = Number::Currency, n.i = source.cyVal.int64; return S_OK;
-        case VT_DECIMAL: n.kind = Number::Decimal; return ReadDecimal(source.decVal, n.dec);
+        case VT_EMPTY:
+            n.kind = Number::Signed, n.i = 0;
+            return S_OK;
+        case VT_I1:
+            n.kind = Number::Signed, n.i = static_cast<signed char>(source.cVal);
+            return S_OK;
+        case VT_I2:
+            n.kind = Number::Signed, n.i = source.iVal;
+            return S_OK;
+        case VT_I4:
+            n.kind = Number::Signed, n.i = source.lVal;
+            return S_OK;
+        case VT_INT:
+            n.kind = Number::Signed, n.i = source.intVal;
+            return S_OK;
+        case VT_I8:
+            n.kind = Number::Signed, n.i = source.llVal;
+            return S_OK;
+        case VT_BOOL:
+            n.kind = Number::Signed, n.i = source.boolVal;
+            return S_OK;
+        case VT_UI1:
+            n.kind = Number::Unsigned, n.u = source.bVal;
+            return S_OK;
+        case VT_UI2:
+            n.kind = Number::Unsigned, n.u = source.uiVal;
+            return S_OK;
+        case VT_UI4:
+            n.kind = Number::Unsigned, n.u = source.ulVal;
+            return S_OK;
+        case VT_UINT:
+            n.kind = Number::Unsigned, n.u = source.uintVal;
+            return S_OK;
+        case VT_UI8:
+            n.kind = Number::Unsigned, n.u = source.ullVal;
+            return S_OK;
+        case VT_R4:
+            n.kind = Number::Real, n.r = source.fltVal, n.single = true;
+            return S_OK;
+        case VT_R8:
+            n.kind = Number::Real, n.r = source.dblVal;
+            return S_OK;
+        case VT_DATE:
+            n.kind = Number::Real, n.r = source.date;
+            return S_OK;
+        case VT_CY:
+            n.kind = Number::Currency, n.i = source.cyVal.int64;
+            return S_OK;
+        case VT_DECIMAL:
+            n.kind = Number::Decimal;
+            return ReadDecimal(source.decVal, n.dec);
         case VT_BSTR:
             n.kind = Number::Text;
             return ParseNumber(View(source.bstrVal), n.text) ? S_OK : DISP_E_TYPEMISMATCH;
-        default: return DISP_E_TYPEMISMATCH;
+        default:
+            return DISP_E_TYPEMISMATCH;
     }
 }
 
@@ -325,7 +417,9 @@ HRESULT ToDate(const VARIANT& source, DATE& out) {
 
 HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
     switch (source.vt) {
-        case VT_EMPTY: out.clear(); return S_OK;
+        case VT_EMPTY:
+            out.clear();
+            return S_OK;
         case VT_BOOL:
             if (flags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) {
                 out = source.boolVal == VARIANT_FALSE ? "False" : "True";
@@ -333,19 +427,44 @@ HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
                 out = std::to_string(source.boolVal);
             }
             return S_OK;
-        case VT_I1: out = std::to_string(static_cast<signed char>(source.cVal)); return S_OK;
-        case VT_I2: out = std::to_string(source.iVal); return S_OK;
-        case VT_I4: out = std::to_string(source.lVal); return S_OK;
-        case VT_INT: out = std::to_string(source.intVal); return S_OK;
-        case VT_I8: out = std::to_string(source.llVal); return S_OK;
-        case VT_UI1: out = std::to_string(source.bVal); return S_OK;
-        case VT_UI2: out = std::to_string(source.uiVal); return S_OK;
-        case VT_UI4: out = std::to_string(source.ulVal); return S_OK;
-        case VT_UINT: out = std::to_string(source.uintVal); return S_OK;
-        case VT_UI8: out = std::to_string(source.ullVal); return S_OK;
-        case VT_R4: out = FormatReal(source.fltVal, 7); return S_OK;
-        case VT_R8: out = FormatReal(source.dblVal, 15); return S_OK;
-        case VT_DATE: return FormatDate(source.date, out);
+        case VT_I1:
+            out = std::to_string(static_cast<signed char>(source.cVal));
+            return S_OK;
+        case VT_I2:
+            out = std::to_string(source.iVal);
+            return S_OK;
+        case VT_I4:
+            out = std::to_string(source.lVal);
+            return S_OK;
+        case VT_INT:
+            out = std::to_string(source.intVal);
+            return S_OK;
+        case VT_I8:
+            out = std::to_string(source.llVal);
+            return S_OK;
+        case VT_UI1:
+            out = std::to_string(source.bVal);
+            return S_OK;
+        case VT_UI2:
+            out = std::to_string(source.uiVal);
+            return S_OK;
+        case VT_UI4:
+            out = std::to_string(source.ulVal);
+            return S_OK;
+        case VT_UINT:
+            out = std::to_string(source.uintVal);
+            return S_OK;
+        case VT_UI8:
+            out = std::to_string(source.ullVal);
+            return S_OK;
+        case VT_R4:
+            out = FormatReal(source.fltVal, 7);
+            return S_OK;
+        case VT_R8:
+            out = FormatReal(source.dblVal, 15);
+            return S_OK;
+        case VT_DATE:
+            return FormatDate(source.date, out);
         case VT_CY: {
             DecimalValue value;
             Number n;
@@ -361,7 +480,8 @@ HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
             out = FormatDecimal(value);
             return S_OK;
         }
-        default: return DISP_E_TYPEMISMATCH;
+        default:
+            return DISP_E_TYPEMISMATCH;
     }
 }
 
@@ -372,12 +492,14 @@ HRESULT ValueProperty(const VARIANT& source, LCID lcid, VARIANT& value) {
         object = source.pdispVal;
         if (object) object->AddRef();
     } else if (source.punkVal) {
-        if (FAILED(source.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&object)))) object = nullptr;
+        if (FAILED(source.punkVal->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&object))))
+            object = nullptr;
     }
     if (!object) return DISP_E_TYPEMISMATCH;
     DISPPARAMS none{nullptr, nullptr, 0, 0};
     VariantInit(&value);
-    const HRESULT hr = object->Invoke(DISPID_VALUE, IID_NULL, lcid, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
+    const HRESULT hr =
+        object->Invoke(DISPID_VALUE, IID_NULL, lcid, DISPATCH_PROPERTYGET, &none, &value, nullptr, nullptr);
     object->Release();
     if (FAILED(hr)) {
         VariantClear(&value);
@@ -438,7 +560,8 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
     if ((source.vt & VT_ARRAY) || (vt & VT_ARRAY)) return ArrayConversion(source, vt, out);
     if (source.vt == VT_DISPATCH || source.vt == VT_UNKNOWN) {
         if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ToInterface(source, vt, out);
-        if (vt == VT_EMPTY || vt == VT_NULL || (flags & VARIANT_NOVALUEPROP) || depth > 0) return DISP_E_TYPEMISMATCH;
+        if (vt == VT_EMPTY || vt == VT_NULL || (flags & VARIANT_NOVALUEPROP) || depth > 0)
+            return DISP_E_TYPEMISMATCH;
         VARIANT value;
         HRESULT hr = ValueProperty(source, lcid, value);
         if (FAILED(hr)) return hr;
@@ -488,7 +611,8 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
             double value = 0;
             if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToReal(n, value))) return hr;
             if (vt == VT_R4) {
-                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return DISP_E_OVERFLOW;
+                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+                    return DISP_E_OVERFLOW;
                 if (std::isinf(value)) return DISP_E_OVERFLOW;
                 out.fltVal = static_cast<float>(value);
             } else {
@@ -550,7 +674,8 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
 
 extern "C" {
 
-HRESULT VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid, USHORT wFlags, VARTYPE vt) {
+HRESULT VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid, USHORT wFlags,
+                            VARTYPE vt) {
     using namespace automation::internal;
     if (!pvargDest || !pvarSrc) return E_INVALIDARG;
     if (!IsValidVariantType(pvarSrc->vt) || !IsValidVariantType(vt) || (vt & VT_BYREF) ||
@@ -558,24 +683,23 @@ HRESULT VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LC
         return DISP_E_BADVARTYPE;
     }
     if ((vt & VT_TYPEMASK) == VT_RECORD || (vt & VT_TYPEMASK) == VT_CLSID) return DISP_E_TYPEMISMATCH;
-    // Work on a by-value copy of the source, so that the destination may be the source itself and is
-    // left untouched when the conversion fails.
-    VARIANT source;
-    VariantInit(&source);
-    HRESULT hr = VariantCopyInd(&source, pvarSrc);
-    if (FAILED(hr)) return hr;
+    // The result is built apart, so that the destination may be the source itself and is left
+    // untouched when the conversion fails. A reference is first copied into a by-value VARIANT.
+    VARIANT dereferenced;
+    VariantInit(&dereferenced);
+    const VARIANT* source = pvarSrc;
+    HRESULT hr = S_OK;
+    if (pvarSrc->vt & VT_BYREF) {
+        if (FAILED(hr = VariantCopyInd(&dereferenced, pvarSrc))) return hr;
+        source = &dereferenced;
+    }
     VARIANT result;
     VariantInit(&result);
-    if (source.vt == vt) {
-        std::memcpy(&result, &source, sizeof(VARIANT));
-        VariantInit(&source);
-    } else {
-        hr = Coerce(source, lcid, wFlags, vt, result, 0);
-        VariantClear(&source);
-        if (FAILED(hr)) {
-            VariantClear(&result);
-            return hr;
-        }
+    hr = source->vt == vt ? VariantCopy(&result, source) : Coerce(*source, lcid, wFlags, vt, result, 0);
+    VariantClear(&dereferenced);
+    if (FAILED(hr)) {
+        VariantClear(&result);
+        return hr;
     }
     hr = VariantClear(pvargDest);
     if (FAILED(hr)) {

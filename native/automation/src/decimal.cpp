@@ -48,7 +48,9 @@ HRESULT DecimalFromNumber(const ParsedNumber& number, DecimalValue& out) {
         return S_OK;
     }
     if (number.digits.empty()) return S_OK;
-    int scale = number.exponent < 0 ? static_cast<int>(std::min<std::int64_t>(-number.exponent, kMaxDecimalScale)) : 0;
+    int scale = number.exponent < 0
+                    ? static_cast<int>(std::min<std::int64_t>(-number.exponent, kMaxDecimalScale))
+                    : 0;
     for (; scale >= 0; --scale) {
         UInt128 magnitude = 0;
         if (!RoundScaled(number, scale, magnitude)) continue;

@@ -40,7 +40,9 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t Lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
     if (a.size() != b.size()) return false;
@@ -52,11 +54,12 @@ bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b) {
 
 // 1..12 for an English month name or its first three letters ("Sept" too), 0 otherwise.
 int MonthFromName(std::u16string_view word) {
-    static constexpr std::u16string_view kMonths[] = {u"january", u"february", u"march",     u"april",
-                                                      u"may",     u"june",     u"july",      u"august",
-                                                      u"september", u"october", u"november", u"december"};
+    static constexpr std::u16string_view kMonths[] = {u"january",   u"february", u"march",    u"april",
+                                                      u"may",       u"june",     u"july",     u"august",
+                                                      u"september", u"october",  u"november", u"december"};
     for (int m = 0; m < 12; ++m) {
-        if (EqualsIgnoringCase(word, kMonths[m]) || EqualsIgnoringCase(word, kMonths[m].substr(0, 3))) return m + 1;
+        if (EqualsIgnoringCase(word, kMonths[m]) || EqualsIgnoringCase(word, kMonths[m].substr(0, 3)))
+            return m + 1;
     }
     if (EqualsIgnoringCase(word, u"sept")) return 9;
     return 0;
@@ -85,8 +88,12 @@ struct Token {
     int digitCount = 0;  // Number
 };
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool IsLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+bool IsLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
 bool IsSeparator(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'/' || c == u'-' || c == u'.' || c == u',' || c == u'\r' ||
            c == u'\n';
@@ -127,7 +134,9 @@ bool ParseClock(std::u16string_view text, std::size_t& i, int& hour, int& minute
 
 }  // namespace
 
-bool IsDateInRange(double value) { return value > kMinDate - 1.0 && value < kMaxDate + 1.0; }
+bool IsDateInRange(double value) {
+    return value > kMinDate - 1.0 && value < kMaxDate + 1.0;
+}
 
 bool SplitDate(DATE value, DateParts& parts) {
     if (!std::isfinite(value) || !IsDateInRange(value)) return false;
@@ -152,8 +161,8 @@ bool JoinDate(const DateParts& p, double fractionOfSecond, DATE& value) {
         p.second < 0 || p.second > 59 || fractionOfSecond < 0 || fractionOfSecond >= 1) {
         return false;
     }
-    const auto day = static_cast<double>(DaysFromCivil(p.year, static_cast<unsigned>(p.month),
-                                                       static_cast<unsigned>(p.day)) - kEpoch);
+    const auto day = static_cast<double>(
+        DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) - kEpoch);
     const double time = (p.hour * 3600.0 + p.minute * 60.0 + p.second + fractionOfSecond) / 86400.0;
     value = day >= 0 ? day + time : day - time;
     return true;
@@ -182,10 +191,12 @@ HRESULT ParseDate(std::u16string_view text, DATE& value) {
     std::optional<int> hour, minute;
     double seconds = 0;
     std::optional<bool> afternoon;  // AM / PM marker
+    bool dotSeen = false;  // "2.5" is a number, not 5 February
     std::size_t i = 0;
     while (i < text.size()) {
         const char16_t c = text[i];
         if (IsSeparator(c)) {
+            dotSeen = dotSeen || c == u'.';
             ++i;
         } else if (IsDigit(c)) {
             // A clock ("13:45") or a plain number.
@@ -230,7 +241,8 @@ HRESULT ParseDate(std::u16string_view text, DATE& value) {
     }
 
     // "3 PM": a lone number before the marker is the hour.
-    if (afternoon && !hour && !tokens.empty() && tokens.back().kind == Token::Number && tokens.back().digitCount <= 2) {
+    if (afternoon && !hour && !tokens.empty() && tokens.back().kind == Token::Number &&
+        tokens.back().digitCount <= 2) {
         hour = tokens.back().value, minute = 0;
         tokens.pop_back();
     }
@@ -284,6 +296,7 @@ HRESULT ParseDate(std::u16string_view text, DATE& value) {
             if (parts.month > 12 && parts.day <= 12) std::swap(parts.month, parts.day);
         }
     } else if (numbers.size() == 2) {
+        if (dotSeen) return DISP_E_TYPEMISMATCH;
         if (looksLikeYear(numbers[1])) {
             parts.month = numbers[0].value, parts.day = 1, parts.year = fullYear(numbers[1]);
         } else if (looksLikeYear(numbers[0])) {

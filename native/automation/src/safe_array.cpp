@@ -20,11 +20,19 @@ constexpr std::size_t kPrefix = 16;
 constexpr USHORT kOwnershipFeatures = FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT | FADF_RECORD;
 constexpr USHORT kForeignDataFeatures = FADF_AUTO | FADF_STATIC | FADF_EMBEDDED;
 
-char* Block(SAFEARRAY* psa) { return reinterpret_cast<char*>(psa) - kPrefix; }
-VARTYPE* StoredVartype(SAFEARRAY* psa) { return reinterpret_cast<VARTYPE*>(reinterpret_cast<char*>(psa) - 4); }
-GUID* StoredIid(SAFEARRAY* psa) { return reinterpret_cast<GUID*>(Block(psa)); }
+char* Block(SAFEARRAY* psa) {
+    return reinterpret_cast<char*>(psa) - kPrefix;
+}
+VARTYPE* StoredVartype(SAFEARRAY* psa) {
+    return reinterpret_cast<VARTYPE*>(reinterpret_cast<char*>(psa) - 4);
+}
+GUID* StoredIid(SAFEARRAY* psa) {
+    return reinterpret_cast<GUID*>(Block(psa));
+}
 
-std::atomic_ref<ULONG> Locks(SAFEARRAY* psa) { return std::atomic_ref<ULONG>(psa->cLocks); }
+std::atomic_ref<ULONG> Locks(SAFEARRAY* psa) {
+    return std::atomic_ref<ULONG>(psa->cLocks);
+}
 
 // The number of elements, or false when it (or its size in bytes) overflows.
 bool CountElements(const SAFEARRAY* psa, std::size_t& count, std::size_t& bytes) {
@@ -121,7 +129,9 @@ HRESULT CopyElement(const SAFEARRAY* psa, const void* source, void* target) {
     return S_OK;
 }
 
-bool IsArrayVartype(VARTYPE vt) { return vt != VT_RECORD && ElementSize(vt) != 0; }
+bool IsArrayVartype(VARTYPE vt) {
+    return vt != VT_RECORD && ElementSize(vt) != 0;
+}
 
 }  // namespace
 
@@ -193,7 +203,8 @@ HRESULT SafeArrayDestroyData(SAFEARRAY* psa) {
 HRESULT SafeArrayDestroyDescriptor(SAFEARRAY* psa) {
     if (!psa) return S_OK;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
-    std::free(Block(psa));
+    // A descriptor on the stack, in static storage or inside a structure was not allocated here.
+    if (!(psa->fFeatures & kForeignDataFeatures)) std::free(Block(psa));
     return S_OK;
 }
 
@@ -230,11 +241,17 @@ HRESULT SafeArrayAccessData(SAFEARRAY* psa, void** ppvData) {
     return hr;
 }
 
-HRESULT SafeArrayUnaccessData(SAFEARRAY* psa) { return SafeArrayUnlock(psa); }
+HRESULT SafeArrayUnaccessData(SAFEARRAY* psa) {
+    return SafeArrayUnlock(psa);
+}
 
-UINT SafeArrayGetDim(SAFEARRAY* psa) { return psa ? psa->cDims : 0; }
+UINT SafeArrayGetDim(SAFEARRAY* psa) {
+    return psa ? psa->cDims : 0;
+}
 
-UINT SafeArrayGetElemsize(SAFEARRAY* psa) { return psa ? psa->cbElements : 0; }
+UINT SafeArrayGetElemsize(SAFEARRAY* psa) {
+    return psa ? psa->cbElements : 0;
+}
 
 HRESULT SafeArrayGetLBound(SAFEARRAY* psa, UINT nDim, LONG* plLbound) {
     if (!psa || !plLbound) return E_INVALIDARG;
@@ -340,7 +357,8 @@ HRESULT SafeArrayCopyData(SAFEARRAY* psaSource, SAFEARRAY* psaTarget) {
     const auto* from = static_cast<const char*>(psaSource->pvData);
     auto* to = static_cast<char*>(psaTarget->pvData);
     for (std::size_t i = 0; i < count; ++i) {
-        const HRESULT hr = CopyElement(psaSource, from + i * psaSource->cbElements, to + i * psaTarget->cbElements);
+        const HRESULT hr =
+            CopyElement(psaSource, from + i * psaSource->cbElements, to + i * psaTarget->cbElements);
         if (FAILED(hr)) {
             ReleaseElements(psaTarget, 0, i);
             return hr;
@@ -389,7 +407,7 @@ HRESULT SafeArrayRedim(SAFEARRAY* psa, SAFEARRAYBOUND* psaboundNew) {
         }
         if (newCount < oldCount) ReleaseElements(psa, newCount, oldCount - newCount);
         void* data = std::realloc(psa->pvData, newBytes ? newBytes : 1);
-        if (!data) return E_OUTOFMEMORY;  // shrinking never fails, so no element was released
+        if (!data) return E_OUTOFMEMORY;
         if (newCount > oldCount) {
             std::memset(static_cast<char*>(data) + oldCount * psa->cbElements, 0,
                         (newCount - oldCount) * psa->cbElements);

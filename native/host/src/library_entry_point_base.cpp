@@ -138,13 +138,9 @@ void TLibraryEntryPointBase::GetClrLibraryHandle(std::uintptr_t& AClrLibHandle, 
         CheckEntryResult(CallEntryFunction(AResult), AClrLibHandle);
         CheckLibraryVersion(*AResult);
     } catch (const std::exception& error) {
-        if (*AResult != nullptr) std::exchange(*AResult, nullptr)->Release();
-        state.SetLastError(error.what());
-        if (AClrLibHandle != 0) ::dlclose(reinterpret_cast<void*>(std::exchange(AClrLibHandle, 0)));
+        Fail(error.what(), AClrLibHandle, AResult);
     } catch (...) {
-        if (*AResult != nullptr) std::exchange(*AResult, nullptr)->Release();
-        state.SetLastError(EPlatformError(E_UNEXPECTED).what());
-        if (AClrLibHandle != 0) ::dlclose(reinterpret_cast<void*>(std::exchange(AClrLibHandle, 0)));
+        Fail(EPlatformError(E_UNEXPECTED).what(), AClrLibHandle, AResult);
     }
     if (comResult == S_OK || comResult == S_FALSE) CoUninitialize();
 }
@@ -156,13 +152,20 @@ std::u16string TLibraryEntryPointBase::GetClrLibraryLastError() {
 
 // ---- the steps of GetClrLibraryHandle ----
 
+void TLibraryEntryPointBase::Fail(const std::string& AMessage, std::uintptr_t& AClrLibHandle,
+                                  IDispatch** AResult) {
+    if (*AResult != nullptr) std::exchange(*AResult, nullptr)->Release();
+    ModuleState::Instance().SetLastError(AMessage);
+    if (AClrLibHandle != 0) ::dlclose(reinterpret_cast<void*>(std::exchange(AClrLibHandle, 0)));
+}
+
 void TLibraryEntryPointBase::BindLibrary(std::uintptr_t& AClrLibHandle) {
     if (AClrLibHandle != 0) return;
     const std::string& path = ModuleState::Instance().libraryPath;
     // Never a bare name (dlopen would search the library path) and never a file another user could
     // have planted or changed.
     if (path.empty() || path[0] != '/' || !IsTrustedFile(path)) throw EClrHostError(kLibraryNotLoaded);
-    // Both calls take a reference of this call's own, so step 6 may always release what it holds.
+    // Both calls take a reference of this call's own, so a failure may always release what it holds.
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (handle == nullptr) handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) throw EClrHostError(kLibraryNotLoaded);
@@ -268,6 +271,7 @@ void TLibraryEntryPointBase::WriteDeploymentRecord(int AEdition) {
     try {
         const std::string text =
             "DLLType=" + std::to_string(AEdition) + "\r\nDLLDate=" + ShortDate() + "\r\n";
+        RemoveStaleTemporaries(SharedFolder(), kDeploymentRecordName, kStaleTemporaryAgeSeconds);
         ReplacementFile record(DeploymentRecordFile(), 0600);
         record.Write(std::span(reinterpret_cast<const unsigned char*>(text.data()), text.size()));
         record.Commit();

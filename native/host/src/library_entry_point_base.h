@@ -62,6 +62,8 @@ class TLibraryEntryPointBase {
 
   private:
     bool IsCurrentCopy(const std::string& ALibraryFile);
+    // Ends a failed call: releases what the call obtained and keeps the message as the last error.
+    void Fail(const std::string& AMessage, std::uintptr_t& AClrLibHandle, IDispatch** AResult);
     void BindLibrary(std::uintptr_t& AClrLibHandle);
     HRESULT CallEntryFunction(IDispatch** AResult);
     void CheckEntryResult(HRESULT AResult, std::uintptr_t AClrLibHandle);

@@ -63,6 +63,8 @@ void TRuntimeLibraryEntryPoint::ExtractLibrary(const std::string& ALibraryFile, 
     // Never relative to the current folder.
     if (folder.empty() || folder[0] != '/')
         throw std::runtime_error(FormatMessage(kFolderNotAbsolute, folder));
+    RemoveStaleTemporaries(folder, GetLibraryFileName(), kStaleTemporaryAgeSeconds);
+    RemoveStaleTemporaries(folder, kArchiveFileName, kStaleTemporaryAgeSeconds);
     ArchiveFile archive(folder);
     if (!SaveResourceToFile(archive.Path())) throw EClrHostError(kResourcesNotCreated);
     DecompressLibrary(ALibraryFile, archive.Path());

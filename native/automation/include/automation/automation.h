@@ -2,13 +2,13 @@
 // C++ helpers ComPtr, Bstr, Variant and Dispatcher.
 #pragma once
 
-#include <automation/types.h>
+#include <automation/bstr.h>
+#include <automation/com_ptr.h>
+#include <automation/dispatch.h>
+#include <automation/error.h>
 #include <automation/hresult.h>
 #include <automation/interfaces.h>
 #include <automation/oleauto.h>
+#include <automation/types.h>
 #include <automation/unicode.h>
-#include <automation/error.h>
-#include <automation/com_ptr.h>
-#include <automation/bstr.h>
 #include <automation/variant.h>
-#include <automation/dispatch.h>

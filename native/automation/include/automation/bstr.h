@@ -17,7 +17,7 @@ inline std::u16string_view BstrView(BSTR b) noexcept {
 }
 
 class Bstr {
-public:
+  public:
     Bstr() noexcept = default;
     explicit Bstr(std::u16string_view text) : b_(Allocate(text)) {}
     explicit Bstr(const char16_t* text) : Bstr(text ? std::u16string_view(text) : std::u16string_view()) {}
@@ -72,7 +72,7 @@ public:
     friend bool operator==(const Bstr& a, const Bstr& b) noexcept { return a.View() == b.View(); }
     friend bool operator==(const Bstr& a, std::u16string_view b) noexcept { return a.View() == b; }
 
-private:
+  private:
     static BSTR Allocate(std::u16string_view text) {
         BSTR b = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
         if (!b) throw std::bad_alloc();

@@ -11,7 +11,7 @@ namespace automation {
 
 template <class T>
 class ComPtr {
-public:
+  public:
     using InterfaceType = T;
 
     ComPtr() noexcept = default;
@@ -101,7 +101,7 @@ public:
     friend bool operator==(const ComPtr& a, const ComPtr& b) noexcept { return a.p_ == b.p_; }
     friend bool operator==(const ComPtr& a, std::nullptr_t) noexcept { return a.p_ == nullptr; }
 
-private:
+  private:
     void AddRefIfAny() noexcept {
         if (p_) p_->AddRef();
     }

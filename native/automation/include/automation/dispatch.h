@@ -12,8 +12,8 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ namespace automation {
 // description(), source() and scode() come from the EXCEPINFO. what() is the description, or the
 // system text of the HRESULT when there is none.
 class AUTOMATION_API DispatchError : public Error {
-public:
+  public:
     DispatchError(HRESULT hr, std::string description, std::string source = {}, SCODE scode = 0,
                   int argument = -1)
         : Error(hr, description.empty() ? ErrorMessage(hr) : description),
@@ -48,7 +48,7 @@ public:
     // offending argument, -1 when unknown.
     int argument() const noexcept { return argument_; }
 
-private:
+  private:
     std::string description_;
     std::string source_;
     SCODE scode_;
@@ -61,7 +61,7 @@ namespace detail {
 // contents; slots that pass a caller's VARIANT borrow its bits and are never cleared here.
 template <std::size_t N>
 class ArgumentSlots {
-public:
+  public:
     ArgumentSlots() noexcept {
         for (auto& slot : slots_) VariantInit(&slot);
     }
@@ -81,7 +81,7 @@ public:
 
     VARIANT* data() noexcept { return N ? slots_.data() : nullptr; }
 
-private:
+  private:
     template <class T>
     void Put(std::size_t index, T&& arg) {
         using Plain = std::remove_cvref_t<T>;
@@ -104,7 +104,7 @@ private:
 }  // namespace detail
 
 class Dispatcher {
-public:
+  public:
     Dispatcher() noexcept = default;
     // Shares the object (takes a reference of its own).
     explicit Dispatcher(IDispatch* object) noexcept : object_(object) {}
@@ -117,14 +117,34 @@ public:
     // The dispatch identifier of a member name (GetIDsOfNames); DispatchError(DISP_E_UNKNOWNNAME ...)
     // when the object does not know it.
     DISPID IdOf(std::u16string_view name) const {
-        std::u16string copy(name);
-        LPOLESTR names[] = {copy.data()};
+        // GetIDsOfNames wants a zero-terminated, writable name; short names stay on the stack.
+        constexpr std::size_t kInline = 64;
+        OLECHAR inlineName[kInline];
+        std::u16string longName;
+        OLECHAR* text = inlineName;
+        if (name.size() < kInline) {
+            std::memcpy(inlineName, name.data(), name.size() * sizeof(OLECHAR));
+            inlineName[name.size()] = 0;
+        } else {
+            longName.assign(name);
+            text = longName.data();
+        }
+        LPOLESTR names[] = {text};
         DISPID id = DISPID_UNKNOWN;
         HRESULT hr = Target()->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
         if (FAILED(hr)) throw DispatchError(hr, {});
         return id;
     }
-    DISPID IdOf(std::string_view name) const { return IdOf(std::u16string_view(ToUtf16(name))); }
+    DISPID IdOf(std::string_view name) const {
+        constexpr std::size_t kInline = 64;
+        bool ascii = name.size() < kInline;
+        for (std::size_t i = 0; ascii && i < name.size(); ++i)
+            ascii = static_cast<unsigned char>(name[i]) < 0x80;
+        if (!ascii) return IdOf(std::u16string_view(ToUtf16(name)));
+        OLECHAR wide[kInline];
+        for (std::size_t i = 0; i < name.size(); ++i) wide[i] = static_cast<OLECHAR>(name[i]);
+        return IdOf(std::u16string_view(wide, name.size()));
+    }
     DISPID IdOf(const char* name) const { return IdOf(std::string_view(name ? name : "")); }
     DISPID IdOf(const char16_t* name) const { return IdOf(std::u16string_view(name ? name : u"")); }
 
@@ -174,7 +194,7 @@ public:
         Invoke(IdOf(name), DISPATCH_PROPERTYPUT, std::forward<Args>(args)...);
     }
 
-private:
+  private:
     IDispatch* Target() const {
         if (!object_) throw DispatchError(E_POINTER, {});
         return object_.Get();
@@ -189,7 +209,8 @@ private:
             heapSlots = std::make_unique<VARIANT[]>(count);
             slots = heapSlots.get();
         }
-        for (std::size_t i = 0; i < count; ++i) std::memcpy(&slots[count - 1 - i], &arguments[i], sizeof(VARIANT));
+        for (std::size_t i = 0; i < count; ++i)
+            std::memcpy(&slots[count - 1 - i], &arguments[i], sizeof(VARIANT));
         return InvokeRaw(id, flags, count ? slots : nullptr, static_cast<UINT>(count));
     }
 

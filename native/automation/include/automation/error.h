@@ -19,13 +19,13 @@ inline std::string ErrorMessage(HRESULT hr) {
 
 // Default visibility so that one type identity is shared by every library that throws or catches it.
 class AUTOMATION_API Error : public std::runtime_error {
-public:
+  public:
     explicit Error(HRESULT hr) : Error(hr, ErrorMessage(hr)) {}
     Error(HRESULT hr, const std::string& message) : std::runtime_error(message), hresult_(hr) {}
 
     HRESULT hresult() const noexcept { return hresult_; }
 
-private:
+  private:
     HRESULT hresult_;
 };
 

@@ -55,7 +55,8 @@ AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayLock(SAFEARRAY* psa);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayUnlock(SAFEARRAY* psa);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAccessData(SAFEARRAY* psa, void** ppvData);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayUnaccessData(SAFEARRAY* psa);
-AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayPtrOfIndex(SAFEARRAY* psa, const LONG* rgIndices, void** ppvData);
+AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayPtrOfIndex(SAFEARRAY* psa, const LONG* rgIndices,
+                                                          void** ppvData);
 // GetElement hands out a copy the caller owns (a new BSTR, a VariantCopy, an AddRef'd interface);
 // PutElement stores a copy and frees the element it replaces.
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayGetElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv);

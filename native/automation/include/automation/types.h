@@ -112,9 +112,15 @@ inline constexpr bool operator==(const GUID& a, const GUID& b) noexcept {
     }
     return true;
 }
-inline constexpr bool operator!=(const GUID& a, const GUID& b) noexcept { return !(a == b); }
-inline constexpr bool IsEqualGUID(REFGUID a, REFGUID b) noexcept { return a == b; }
-inline constexpr bool IsEqualIID(REFIID a, REFIID b) noexcept { return a == b; }
+inline constexpr bool operator!=(const GUID& a, const GUID& b) noexcept {
+    return !(a == b);
+}
+inline constexpr bool IsEqualGUID(REFGUID a, REFGUID b) noexcept {
+    return a == b;
+}
+inline constexpr bool IsEqualIID(REFIID a, REFIID b) noexcept {
+    return a == b;
+}
 inline constexpr GUID GUID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
 inline constexpr IID IID_NULL = GUID_NULL;
 

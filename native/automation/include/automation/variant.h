@@ -16,7 +16,7 @@
 namespace automation {
 
 class Variant : public tagVARIANT {
-public:
+  public:
     Variant() noexcept { VariantInit(this); }
     // A deep copy of a raw VARIANT (VariantCopy).
     explicit Variant(const VARIANT& other) {
@@ -232,7 +232,7 @@ public:
         return ComPtr<IUnknown>::Adopt(std::exchange(object.punkVal, nullptr));
     }
 
-private:
+  private:
     void Init(VARTYPE type) noexcept {
         VariantInit(this);
         vt = type;

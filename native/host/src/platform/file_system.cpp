@@ -1,5 +1,6 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 #include "messages.h"
@@ -47,6 +49,23 @@ bool DeleteFile(const std::string& path) {
 std::string FolderOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name, long minimumAgeSeconds) {
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) return;
+    const std::string prefix = "." + name + ".";
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(directory)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName.size() != prefix.size() + 6 || !entryName.starts_with(prefix)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(directory), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::getuid() || now - st.st_mtime < minimumAgeSeconds)
+            continue;
+        ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+    ::closedir(directory);
 }
 
 void WriteAll(int fd, std::span<const unsigned char> bytes, const std::string& path) {

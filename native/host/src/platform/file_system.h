@@ -52,6 +52,12 @@ class ReplacementFile {
     bool committed_ = false;
 };
 
+// Removes what writers of `name` in `folder` left behind when they were killed mid-write: this user's
+// files named like a ReplacementFile's (".<name>.XXXXXX") last changed more than `minimumAgeSeconds`
+// ago. A live writer's file is younger, since writing one takes well under a second.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name, long minimumAgeSeconds);
+inline constexpr long kStaleTemporaryAgeSeconds = 600;
+
 // Writes all bytes to fd; throws std::runtime_error naming `path` on failure.
 void WriteAll(int fd, std::span<const unsigned char> bytes, const std::string& path);
 

@@ -101,24 +101,23 @@ std::optional<FileVersionInfo> ParseVersionNotes(std::span<const unsigned char> 
                                                  std::size_t alignment) {
     // 64-bit files may align a note segment to 8 (GNU property notes); everything else uses 4.
     alignment = alignment == 8 ? 8 : 4;
+    // Offsets are taken from the start of each note, which is itself aligned: the descriptor
+    // starts at the header plus the name, rounded up; the next note after the descriptor, rounded up.
     std::size_t pos = 0;
     while (notes.size() - pos >= 12) {
-        const auto nameSize = Load<std::uint32_t>(notes, pos);
-        const auto descSize = Load<std::uint32_t>(notes, pos + 4);
-        const auto type = Load<std::uint32_t>(notes, pos + 8);
-        pos += 12;
-        const std::size_t namePadded = AlignUp(nameSize, alignment);
-        const std::size_t descPadded = AlignUp(descSize, alignment);
-        if (namePadded > notes.size() - pos) return std::nullopt;
-        const auto name = notes.subspan(pos, nameSize);
-        pos += namePadded;
-        if (descSize > notes.size() - pos) return std::nullopt;
-        const auto desc = notes.subspan(pos, descSize);
-        pos += std::min(descPadded, notes.size() - pos);
+        const auto note = notes.subspan(pos);
+        const std::uint64_t nameSize = Load<std::uint32_t>(note, 0);
+        const std::uint64_t descSize = Load<std::uint32_t>(note, 4);
+        const auto type = Load<std::uint32_t>(note, 8);
+        const std::uint64_t descOffset = AlignUp(12 + nameSize, alignment);
+        if (descOffset > note.size() || descSize > note.size() - descOffset) return std::nullopt;
+        const auto name = note.subspan(12, nameSize);
+        const auto desc = note.subspan(descOffset, descSize);
         const bool ours = nameSize == kNoteOwner.size() + 1 &&
                           std::memcmp(name.data(), kNoteOwner.data(), kNoteOwner.size()) == 0 &&
                           name[kNoteOwner.size()] == 0;
         if (ours && type == kVersionNoteType) return ParseDescriptor(desc);
+        pos += std::min<std::uint64_t>(AlignUp(descOffset + descSize, alignment), note.size());
     }
     return std::nullopt;
 }

@@ -1,0 +1,148 @@
+// The cast-and-wrap chain from native code: numbers, text, OLE dates, enumerations by name, colours,
+// conversion by constructor; instance creation with constructor selection; argument lists.
+#include <string>
+#include <vector>
+
+#include "dynamic_session.h"
+
+namespace velorin::test {
+namespace {
+
+struct CastCase {
+    Variant value;
+    const char* type;
+    const char* expected;  // the result's text, or the error message
+    bool fails;
+};
+
+TEST_F(DynamicTest, CastTable) {
+    const std::string textToInt = "Unable to cast object of type 'System.String' to type 'System.Int32'";
+    const std::vector<CastCase> cases = {
+        {2.7, "System.Int32", "3", false},
+        {"12", "System.Int32", "12", false},
+        {"abc", "System.Int32", textToInt.c_str(), true},
+        {Variant::Null(), "System.Int32",
+         "Unable to cast object of type 'System.DBNull' to type 'System.Int32'", true},
+        {Variant(), "System.Int32", "0", false},
+        {12, "System.String", "12", false},
+        {300, "System.Byte", "Unable to cast object of type 'System.Int32' to type 'System.Byte'", true},
+        {"abc", "System.Text.StringBuilder", "abc", false},
+        {1, "System.DayOfWeek", "1", false},
+        {"Monday", "System.DayOfWeek", "1", false},
+        {"Monday, Friday", "System.AttributeTargets",
+         "Unable to cast object of type 'System.String' to type 'System.AttributeTargets'", true},
+        {"Class, Method", "System.AttributeTargets", "68", false},
+        {"monday", "System.DayOfWeek",
+         "Unable to cast object of type 'System.String' to type 'System.DayOfWeek'", true},
+        {255, "System.Drawing.Color", "Color [Red]", false},
+        {"255", "System.Drawing.Color", "Color [A=0, R=0, G=0, B=255]", false},
+        {4278190335u, "System.Drawing.Color", "Color [A=255, R=0, G=0, B=255]", false},
+        {"4278190335", "System.Drawing.Color", "Color [A=255, R=0, G=0, B=255]", false},
+        // Two library types whose constructors take each other: no endless recursion, a plain failure.
+        {"x", "VURurOrodozi.DynamicFixture.Ping",
+         "Unable to cast object of type 'System.String' to type 'VURurOrodozi.DynamicFixture.Ping'", true},
+    };
+    for (const CastCase& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " from variant type " + std::to_string(c.value.Type()));
+        Dispatcher type = TypeOf(c.type);
+        if (c.fails) {
+            EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kCast, c.value, type.Get()); }), c.expected);
+            Variant out;
+            EXPECT_FALSE(
+                HostObject().Call(host_id::kTryCast, c.value, type.Get(), automation::ByRef(out)).ToBool());
+            continue;
+        }
+        Variant result = HostObject().Call(host_id::kCast, c.value, type.Get());
+        std::string text = result.Type() == VT_DISPATCH
+                               ? Dispatcher(result.ToDispatch()).Call("ToString").ToString()
+                               : result.ToString();
+        EXPECT_EQ(text, c.expected);
+    }
+}
+
+TEST_F(DynamicTest, OleDatesAreReadFromDoubles) {
+    Variant date = HostObject().Call(host_id::kCast, 45000.5, TypeOf("System.DateTime").Get());
+    ASSERT_EQ(date.Type(), VT_DATE);
+    EXPECT_EQ(date.date, 45000.5);  // 2023-03-15 12:00
+}
+
+TEST_F(DynamicTest, WrappingByTypeName) {
+    EXPECT_EQ(HostObject().Call(host_id::kWrapByName, "7", "System.Int32").ToInt32(), 7);
+    EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kWrapByName, "7", "Foo.Bar"); }),
+              "Type cannot be found: Foo.Bar");
+    EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kWrapByName, "seven", "System.Int32"); }),
+              "Unable to wrap object of type 'System.String' with type 'System.Int32'");
+    EXPECT_EQ(HostObject().Call(host_id::kWrapOrDefault, "seven", "System.Int32").Type(), VT_EMPTY);
+    // Unknown names and failed casts give the value itself as a ClrObject, without an error.
+    for (const char* name : {"Foo.Bar", "System.Int32"}) {
+        Dispatcher same(HostObject().Call(host_id::kGetObjectTypeAsClrObject, "seven", name).ToDispatch());
+        EXPECT_EQ(same.Call(clr_id::kAsString).ToString(), "seven");
+    }
+    Dispatcher number(
+        HostObject().Call(host_id::kGetObjectTypeAsClrObject, "8", "System.Int32").ToDispatch());
+    EXPECT_EQ(number.Get(clr_id::kTypeCode).ToInt32(), 9);
+}
+
+TEST_F(DynamicTest, InstancesAreCreatedWithConstructorSelection) {
+    // A ClrObject argument is unwrapped for the constructor.
+    Variant builder = HostObject().Call(host_id::kCreateByNameWithList, "System.Text.StringBuilder",
+                                        NewArray({ClrObjectOf("x").Object()}).Get());
+    EXPECT_EQ(Dispatcher(builder.ToDispatch()).Call("ToString").ToString(), "x");
+    // An array argument: a native array of 4-byte integers in the list, and an Array wrapper.
+    SAFEARRAY* native = SafeArrayCreateVector(VT_I4, 0, 3);
+    ASSERT_NE(native, nullptr);
+    Variant numbers = Variant::AdoptArray(native, VT_I4);
+    Variant fromList =
+        HostObject().Call(host_id::kCreateByNameWithList, "DynamicFixture.Holder", NewArray({numbers}).Get());
+    EXPECT_EQ(Dispatcher(fromList.ToDispatch()).Call("ToString").ToString(), "ints:3");
+    SAFEARRAY* two = SafeArrayCreateVector(VT_I4, 0, 2);
+    ASSERT_NE(two, nullptr);
+    Dispatcher intArray(ClrObjectOf(Variant::AdoptArray(two, VT_I4)).Call("AsArray").ToDispatch());
+    Variant fromArray = HostObject().Call(host_id::kCreateByTypeWithArray,
+                                          TypeOf("DynamicFixture.Holder").Get(), intArray.Get());
+    EXPECT_EQ(Dispatcher(fromArray.ToDispatch()).Call("ToString").ToString(), "ints:2");
+    // No fitting constructor: the platform's missing-constructor error.
+    std::string message = ErrorOf([&] {
+        HostObject().Call(host_id::kCreateByNameWithList, "DynamicFixture.Holder", NewArray({"text"}).Get());
+    });
+    EXPECT_NE(message.find("DynamicFixture.Holder"), std::string::npos) << message;
+}
+
+TEST_F(DynamicTest, ObjectArraysHoldExactlyObjectArrays) {
+    // A string[] given as the list: storing other values and by-reference results must work, so the
+    // list copies it into a fresh object[] and the caller's string[] stays as it was.
+    Dispatcher widget = NewObject("DynamicFixture.Widget");
+    Dispatcher letters(widget.Call(clr_id::kGetFieldValue + 1, "Letters").ToDispatch());
+    auto listOfLetters = [&] {
+        return Dispatcher(HostObject()
+                              .Call(host_id::kCreateByNameWithList, "VURurOrodozi.ObjectArray",
+                                    NewArray({letters.Object()}).Get())
+                              .ToDispatch());
+    };
+    Dispatcher arguments = listOfLetters();
+    arguments.Call(array_id::kSetValue, 5, 0);
+    EXPECT_EQ(arguments.Call(array_id::kGetValue, 0).ToInt32(), 5);
+    Dispatcher stored(
+        HostObject().Call(host_id::kAsClrObject, arguments.Call(array_id::kUnwrap)).ToDispatch());
+    EXPECT_EQ(Dispatcher(stored.Call(clr_id::kGetType).ToDispatch()).Call("ToString").ToString(),
+              "System.Object[]");
+    EXPECT_EQ(letters.Call(clr_id::kGetArrayElement, 0).ToString(), "a");
+
+    Dispatcher swap = listOfLetters();
+    widget.Call(clr_id::kInvokeMethodWithTypeNames, "Swap", "System.String&;System.String&", swap.Get());
+    EXPECT_EQ(swap.Call(array_id::kGetValue, 0).ToString(), "b");
+    EXPECT_EQ(swap.Call(array_id::kGetValue, 1).ToString(), "a");
+}
+
+TEST_F(DynamicTest, HexadecimalTextToBytes) {
+    Dispatcher bytes(HostObject().Call(host_id::kStringToByteArray, "0AfF10").ToDispatch());
+    EXPECT_EQ(bytes.Get(3).ToInt32(), 3);
+    EXPECT_EQ(bytes.Get(8, 1).ToInt32(), 0xFF);
+    EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kStringToByteArray, "0AF"); }),
+              "The hexadecimal string has an odd number of digits: \"0AF\"");
+    EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kStringToByteArray, "0G"); }),
+              "The text is not hexadecimal at position 0: \"0G\"");
+}
+
+}  // namespace
+}  // namespace velorin::test
