@@ -110,37 +110,6 @@ void PlatformTypeGetType(benchmark::State& state) {
     }
 }
 
-void ProbeIsStatic(benchmark::State& state) {
-    for (auto _ : state) {
-        Variant value = g_subjects.listObject.Get(2);
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-void ProbeEqualsString(benchmark::State& state) {
-    const Variant name(u"GetValue");
-    for (auto _ : state) {
-        Variant value = g_subjects.listObject.Call(15, name);
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-void ProbeEqualsDispatch(benchmark::State& state) {
-    for (auto _ : state) {
-        Variant value = g_subjects.listObject.Call(15, g_subjects.arguments.Get());
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-void ProbeTwoStringsDispatch(benchmark::State& state) {
-    const Variant name(u"GetValue");
-    const Variant types(u"System.Int32");
-    for (auto _ : state) {
-        Variant value = g_subjects.listObject.Call(72, name, 0, g_subjects.arguments.Get());
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-BENCHMARK(ProbeIsStatic);
-BENCHMARK(ProbeEqualsString);
-BENCHMARK(ProbeEqualsDispatch);
-BENCHMARK(ProbeTwoStringsDispatch);
 BENCHMARK(GetValueByDispid);
 BENCHMARK(GetValueByNameWithTypeList);
 BENCHMARK(ClrHostGetType);

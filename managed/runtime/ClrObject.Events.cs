@@ -45,11 +45,6 @@ namespace VURurOrodozi
             return Marshal.GetDelegateForFunctionPointer(pointer, delegateType);
         }
 
-        private List<CallBackEntry> CallBacks
-        {
-            get { return m_callBacks; }
-        }
-
         /// <summary>The number of entries in the callback list.</summary>
         internal int CallBackCount
         {

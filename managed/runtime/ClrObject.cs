@@ -22,9 +22,20 @@ namespace VURurOrodozi
         private System.Type m_type;
         private object m_wrapObject;
         private object m_object;
+        // The native object, the registered callbacks and the type arguments belong to this process:
+        // a deserialized copy starts without them.
+        [System.NonSerialized]
         private IntPtr m_unmanagedObject;
+        [System.NonSerialized]
         private List<CallBackEntry> m_callBacks;
+        [System.NonSerialized]
         private TypeArray m_genericTypes;
+
+        [System.Runtime.Serialization.OnDeserialized]
+        private void OnDeserialized(System.Runtime.Serialization.StreamingContext context)
+        {
+            m_callBacks = new List<CallBackEntry>();
+        }
 
         /// <summary>The core constructor: stores the object as handed in, and unwrapped when asked.</summary>
         internal ClrObject(object rObject, bool unwrap)

@@ -342,6 +342,54 @@ namespace VURurOrodozi
             return ClrUtils.AsClrObject(_ObjectArray[index]);
         }
 
+        [DispId(43)]
+        public object GetValue(int index1, int index2)
+        {
+            return _ObjectArray.GetValue(index1, index2);
+        }
+
+        [DispId(44)]
+        public ClrObject GetValue_(int index1, int index2)
+        {
+            return ClrUtils.AsClrObject(GetValue(index1, index2));
+        }
+
+        [DispId(45)]
+        public object GetValue(long index1, long index2)
+        {
+            return _ObjectArray.GetValue(index1, index2);
+        }
+
+        [DispId(46)]
+        public ClrObject GetValue_(long index1, long index2)
+        {
+            return ClrUtils.AsClrObject(GetValue(index1, index2));
+        }
+
+        [DispId(47)]
+        public object GetValue(int index1, int index2, int index3)
+        {
+            return _ObjectArray.GetValue(index1, index2, index3);
+        }
+
+        [DispId(48)]
+        public ClrObject GetValue_(int index1, int index2, int index3)
+        {
+            return ClrUtils.AsClrObject(GetValue(index1, index2, index3));
+        }
+
+        [DispId(49)]
+        public object GetValue(long index1, long index2, long index3)
+        {
+            return _ObjectArray.GetValue(index1, index2, index3);
+        }
+
+        [DispId(50)]
+        public ClrObject GetValue_(long index1, long index2, long index3)
+        {
+            return ClrUtils.AsClrObject(GetValue(index1, index2, index3));
+        }
+
         [DispId(51)]
         public int IndexOf(object value)
         {
@@ -396,6 +444,30 @@ namespace VURurOrodozi
             return LastIndexOf((object)value);
         }
 
+        [DispId(60)]
+        public int LastIndexOf(object value, int startIndex)
+        {
+            return System.Array.LastIndexOf(_ObjectArray, ClrUtils.UnwrapObject(value), startIndex);
+        }
+
+        [DispId(61)]
+        public int LastIndexOf(ClrObject value, int startIndex)
+        {
+            return LastIndexOf((object)value, startIndex);
+        }
+
+        [DispId(62)]
+        public int LastIndexOf(object value, int startIndex, int count)
+        {
+            return System.Array.LastIndexOf(_ObjectArray, ClrUtils.UnwrapObject(value), startIndex, count);
+        }
+
+        [DispId(63)]
+        public int LastIndexOf(ClrObject value, int startIndex, int count)
+        {
+            return LastIndexOf((object)value, startIndex, count);
+        }
+
         /// <summary>The platform's resize for the element type, which must be System.Object.</summary>
         [DispId(64)]
         public void Resize(Type elementType, int newSize)
@@ -443,16 +515,77 @@ namespace VURurOrodozi
             SetValue((object)value, index);
         }
 
+        [DispId(75)]
+        public void SetValue(object value, int index1, int index2)
+        {
+            _ObjectArray.SetValue(ClrUtils.UnwrapObject(value), index1, index2);
+        }
+
+        [DispId(76)]
+        public void SetValue(ClrObject value, int index1, int index2)
+        {
+            SetValue((object)value, index1, index2);
+        }
+
+        [DispId(77)]
+        public void SetValue(object value, long index1, long index2)
+        {
+            _ObjectArray.SetValue(ClrUtils.UnwrapObject(value), index1, index2);
+        }
+
+        [DispId(78)]
+        public void SetValue(ClrObject value, long index1, long index2)
+        {
+            SetValue((object)value, index1, index2);
+        }
+
+        [DispId(79)]
+        public void SetValue(object value, int index1, int index2, int index3)
+        {
+            _ObjectArray.SetValue(ClrUtils.UnwrapObject(value), index1, index2, index3);
+        }
+
+        [DispId(80)]
+        public void SetValue(ClrObject value, int index1, int index2, int index3)
+        {
+            SetValue((object)value, index1, index2, index3);
+        }
+
+        [DispId(81)]
+        public void SetValue(object value, long index1, long index2, long index3)
+        {
+            _ObjectArray.SetValue(ClrUtils.UnwrapObject(value), index1, index2, index3);
+        }
+
+        [DispId(82)]
+        public void SetValue(ClrObject value, long index1, long index2, long index3)
+        {
+            SetValue((object)value, index1, index2, index3);
+        }
+
         [DispId(83)]
         public void Sort()
         {
             System.Array.Sort(_ObjectArray);
         }
 
+        /// <summary>Sorts the two given arrays by the keys; this array is not involved.</summary>
+        [DispId(84)]
+        public void Sort(Array keys, Array items)
+        {
+            System.Array.Sort(Array.ValueOf(keys), Array.ValueOf(items));
+        }
+
         [DispId(87)]
         public void Sort(int index, int length)
         {
             System.Array.Sort(_ObjectArray, index, length);
+        }
+
+        [DispId(88)]
+        public void Sort(Array keys, Array items, int index, int length)
+        {
+            System.Array.Sort(Array.ValueOf(keys), Array.ValueOf(items), index, length);
         }
 
         [DispId(91)]

@@ -223,6 +223,30 @@ namespace VURurOrodozi
             return ToClient(_array[index]);
         }
 
+        [DispId(34)]
+        public E GetValue(int index1, int index2)
+        {
+            return ToClient((T)((System.Array)_array).GetValue(index1, index2));
+        }
+
+        [DispId(35)]
+        public E GetValue(long index1, long index2)
+        {
+            return ToClient((T)((System.Array)_array).GetValue(index1, index2));
+        }
+
+        [DispId(36)]
+        public E GetValue(int index1, int index2, int index3)
+        {
+            return ToClient((T)((System.Array)_array).GetValue(index1, index2, index3));
+        }
+
+        [DispId(37)]
+        public E GetValue(long index1, long index2, long index3)
+        {
+            return ToClient((T)((System.Array)_array).GetValue(index1, index2, index3));
+        }
+
         [DispId(38)]
         public int IndexOf(E value)
         {
@@ -289,16 +313,53 @@ namespace VURurOrodozi
             _array[index] = FromClient(value);
         }
 
+        [DispId(51)]
+        public void SetValue(E value, int index1, int index2)
+        {
+            ((System.Array)_array).SetValue(FromClient(value), index1, index2);
+        }
+
+        [DispId(52)]
+        public void SetValue(E value, long index1, long index2)
+        {
+            ((System.Array)_array).SetValue(FromClient(value), index1, index2);
+        }
+
+        [DispId(53)]
+        public void SetValue(E value, int index1, int index2, int index3)
+        {
+            ((System.Array)_array).SetValue(FromClient(value), index1, index2, index3);
+        }
+
+        [DispId(54)]
+        public void SetValue(E value, long index1, long index2, long index3)
+        {
+            ((System.Array)_array).SetValue(FromClient(value), index1, index2, index3);
+        }
+
         [DispId(55)]
         public void Sort()
         {
             System.Array.Sort(_array);
         }
 
+        /// <summary>Sorts the two given arrays by the keys; this array is not involved.</summary>
+        [DispId(56)]
+        public void Sort(Array keys, Array items)
+        {
+            System.Array.Sort(Array.ValueOf(keys), Array.ValueOf(items));
+        }
+
         [DispId(59)]
         public void Sort(int index, int length)
         {
             System.Array.Sort(_array, index, length);
+        }
+
+        [DispId(60)]
+        public void Sort(Array keys, Array items, int index, int length)
+        {
+            System.Array.Sort(Array.ValueOf(keys), Array.ValueOf(items), index, length);
         }
 
         [DispId(63)]

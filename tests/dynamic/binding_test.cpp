@@ -238,6 +238,28 @@ TEST_F(DynamicTest, EventCallbacksAreFoundAgainWhateverTheNameCase) {
     widget.Call(clr_id::kInvokeMethodWithTypeNames, "RaiseChanged", "System.Int32", NewArray({5}).Get());
     EXPECT_EQ(g_changedCalls.load(), 1);
 
+    // A clone shares the callback list: what it registers, the original finds and removes.
+    Dispatcher clone(widget.Call(21).ToDispatch());
+    clone.Call(clr_id::kRegisterEventCallBack, "Changed", pointer);
+    widget.Call(clr_id::kRegisterEventCallBack, "Changed", pointer);
+    EXPECT_EQ(widget.Call(clr_id::kGetPropertyValue, "ChangedHandlers").ToInt32(), 1);
+    widget.Call(clr_id::kUnRegisterEventCallBack, "changed", pointer);
+    EXPECT_EQ(widget.Call(clr_id::kGetPropertyValue, "ChangedHandlers").ToInt32(), 0);
+
+    // A delegate parameter given as a generic delegate name that does not resolve still selects the
+    // overload with the delegate; the function pointer becomes a delegate that calls it.
+    g_changedSum = 0;
+    Variant result = widget.Call(clr_id::kInvokeMethodWithTypeNames, "Apply",
+                                 "System.Int32;System.Action`1[[Foo.Bar]]", NewArray({4, pointer}).Get());
+    EXPECT_EQ(result.ToInt32(), 4);
+    EXPECT_EQ(g_changedSum.load(), 4);
+    EXPECT_EQ(ErrorOf([&] {
+                  widget.Call(clr_id::kInvokeMethodWithTypeNames + 2, "Apply",
+                              TypeList("System.Int32;System.Action`1[[Foo.Bar]]").Get(),
+                              NewArray({4, pointer}).Get());
+              }),
+              "Type cannot be found: System.Action`1[[Foo.Bar]]");
+
     // Direct attachment with a zero pointer does nothing, even for an unknown event.
     widget.Call(clr_id::kRegisterEventCallBackDirect, "NoSuchEvent",
                 HostObject().Call(host_id::kCreateManagedPointer, LONGLONG{0}));

@@ -134,6 +134,43 @@ TEST_F(DynamicTest, ObjectArraysHoldExactlyObjectArrays) {
     EXPECT_EQ(swap.Call(array_id::kGetValue, 1).ToString(), "a");
 }
 
+TEST_F(DynamicTest, ListsFromArraysThatAreNotZeroBased) {
+    SAFEARRAYBOUND bound{2, 1};  // two elements, indices 1 and 2
+    SAFEARRAY* native = SafeArrayCreate(VT_VARIANT, 1, &bound);
+    ASSERT_NE(native, nullptr);
+    for (LONG index : {1, 2}) {
+        Variant text(index == 1 ? "x" : "y");
+        ASSERT_EQ(SafeArrayPutElement(native, &index, &text), S_OK);
+    }
+    Variant oneBased = Variant::AdoptArray(native, VT_VARIANT);
+    Dispatcher list(
+        HostObject()
+            .Call(host_id::kCreateByNameWithList, "VURurOrodozi.ObjectArray", NewArray({oneBased}).Get())
+            .ToDispatch());
+    EXPECT_EQ(list.Get(array_id::kLength).ToInt32(), 2);
+    EXPECT_EQ(list.Call(array_id::kGetValue, 0).ToString(), "x");
+    list.Call(array_id::kSetValue, 7, 1);
+    EXPECT_EQ(list.Call(array_id::kGetValue, 1).ToInt32(), 7);
+    Dispatcher stored(HostObject().Call(host_id::kAsClrObject, list.Call(array_id::kUnwrap)).ToDispatch());
+    EXPECT_EQ(Dispatcher(stored.Call(clr_id::kGetType).ToDispatch()).Call("ToString").ToString(),
+              "System.Object[]");
+}
+
+TEST_F(DynamicTest, ArraysOfWrappersUnwrapToTheirDeclaredTypeKeepingNulls) {
+    // An array of Type wrappers whose first item is null: unwrapping gives the types, null stays null.
+    Dispatcher types(HostObject()
+                         .Call(host_id::kCreateByNameWithList, "VURurOrodozi.Array",
+                               NewArray({TypeOf("VURurOrodozi.Type").Object(), 3}).Get())
+                         .ToDispatch());
+    types.Call(array_id::kSetValue + 1, ClrObjectOf(TypeOf("System.Int32").Object()).Object(), 1);
+    Dispatcher unwrapped(types.Call("UnwrapArray").ToDispatch());
+    ASSERT_EQ(unwrapped.Get(array_id::kLength).ToInt32(), 3);
+    EXPECT_EQ(unwrapped.Call(array_id::kGetValue, 0).Type(), VT_EMPTY);
+    Dispatcher second(unwrapped.Call(array_id::kGetValue + 1, 1).ToDispatch());
+    EXPECT_EQ(second.Call(clr_id::kAsString).ToString(), "System.Int32");
+    EXPECT_EQ(unwrapped.Call(array_id::kGetValue, 2).Type(), VT_EMPTY);
+}
+
 TEST_F(DynamicTest, HexadecimalTextToBytes) {
     Dispatcher bytes(HostObject().Call(host_id::kStringToByteArray, "0AfF10").ToDispatch());
     EXPECT_EQ(bytes.Get(3).ToInt32(), 3);

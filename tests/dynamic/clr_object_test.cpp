@@ -85,6 +85,15 @@ TEST_F(DynamicTest, InterfacePointersGiveTheObjectBack) {
     // The pointer carried one reference for us.
     reinterpret_cast<IUnknown*>(static_cast<intptr_t>(pointer.llVal))->Release();
 
+    // The pointer of a wrapper gives a new ClrObject around what the wrapper holds.
+    Dispatcher types = TypeList("System.Int32;System.String");
+    Dispatcher held(
+        HostObject()
+            .Call(host_id::kGetObject, static_cast<LONGLONG>(reinterpret_cast<intptr_t>(types.Get())))
+            .ToDispatch());
+    EXPECT_EQ(Dispatcher(held.Call(clr_id::kGetType).ToDispatch()).Call("ToString").ToString(),
+              "System.Type[]");
+
     // The interface pointer of a ClrObject handed out earlier gives that very ClrObject.
     IDispatch* raw = list.Get();
     Dispatcher same(HostObject()

@@ -76,7 +76,8 @@ TEST_F(ExportsTest, EveryCallGivesANewIndependentHost) {
 
 TEST_F(ExportsTest, HostMembersAnswerByNumberAndByNameInAnyCase) {
     EXPECT_EQ(IdOf(Host().Get(), "VALIDATEFILEVERSION"), 201);
-    CallResult r = CallByName(Host().Get(), "validateFileVersion", {I4(6), I4(0), I4(7), I4(5)}, DISPATCH_METHOD);
+    CallResult r =
+        CallByName(Host().Get(), "validateFileVersion", {I4(6), I4(0), I4(7), I4(5)}, DISPATCH_METHOD);
     ASSERT_EQ(r.hr, S_OK) << r.description;
     EXPECT_EQ(r.value->boolVal, VARIANT_TRUE);
     EXPECT_EQ(Invoke(Host().Get(), 201, DISPATCH_METHOD, {I4(6), I4(0), I4(7)}).hr, DISP_E_BADPARAMCOUNT);

@@ -93,6 +93,18 @@ TEST_F(BridgeTest, ForeignPointersTravelThroughUnchanged) {
     EXPECT_EQ(foreign.refs.load(), 1u);
 }
 
+TEST_F(BridgeTest, NumbersThatAreNoInterfacePointersAreRefusedNotDereferenced) {
+    constexpr DISPID kGetObject = 48;
+    // Readable memory without a vtable, and an address nothing is mapped at.
+    static void* zeros[4] = {};
+    for (LONGLONG number : {reinterpret_cast<LONGLONG>(&zeros[0]), 0x7ff000001000LL}) {
+        SCOPED_TRACE(number);
+        CallResult r = Invoke(Host().Get(), kGetObject, DISPATCH_METHOD, {I8(number)});
+        EXPECT_EQ(r.hr, DISP_E_EXCEPTION);
+        EXPECT_NE(r.description.find("Invalid Object Handle"), std::string::npos) << r.description;
+    }
+}
+
 TEST_F(BridgeTest, ReferenceCountsAreTheCallersToOwn) {
     auto values = Fixture("Values");
     ASSERT_TRUE(values);

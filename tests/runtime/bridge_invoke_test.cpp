@@ -265,7 +265,8 @@ TEST_F(BridgeTest, MalformedCallsAreRefusedWithoutACrash) {
              v.vt = 0x0fff;
              DISPPARAMS p{&v, nullptr, 1, 0};
              UINT error = 99;
-             HRESULT hr = t->Invoke(IdOf(t, "Describe"), IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, &error);
+             HRESULT hr =
+                 t->Invoke(IdOf(t, "Describe"), IID_NULL, 0, DISPATCH_METHOD, &p, nullptr, nullptr, &error);
              return error == 0 ? hr : E_UNEXPECTED;
          },
          DISP_E_BADVARTYPE},

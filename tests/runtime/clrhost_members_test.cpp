@@ -94,6 +94,17 @@ TEST_F(ClrHostMembersTest, GetAssemblyNameReadsTheFile) {
               "VURurOrodozi.Reflection.AssemblyName");
 }
 
+TEST_F(ClrHostMembersTest, PointerSizedHandlesAreNeverCut) {
+    Dispatcher host(Host());
+    const long beyond32Bits = (1L << 40) + 7;
+    Dispatcher pointer(host.Call(54, beyond32Bits).ToDispatch());
+    EXPECT_EQ(pointer.Call("ToInt64").ToInt64(), beyond32Bits);
+    Dispatcher small(host.Call(54, 5).ToDispatch());  // a 32-bit value is taken as well
+    EXPECT_EQ(small.Call("ToInt64").ToInt64(), 5);
+    EXPECT_TRUE(IsNullObject(host.Call(48, 0L))) << "GetObject(0) is null";
+    EXPECT_TRUE(IsNullObject(host.Call(48, 0)));
+}
+
 struct UnreadableFile {
     const char* path;
     const char* description;

@@ -12,7 +12,9 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -26,20 +28,35 @@
 
 namespace velorin::test {
 
-// The private folder every deployment of this test process goes to.
-inline const std::filesystem::path& PrivateDeploymentFolder() {
-    static const std::filesystem::path folder = [] {
+// The private folder every deployment of this test process goes to; removed when the process ends
+// (a mapped library file may be unlinked on Linux).
+class PrivateFolder {
+  public:
+    PrivateFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "velorin-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a private test folder");
-        std::filesystem::path root = pattern;
-        for (const char* sub : {"data", "config", "tmp"}) std::filesystem::create_directories(root / sub);
-        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        setenv("TMPDIR", (root / "tmp").c_str(), 1);
-        return root;
-    }();
-    return folder;
+        root_ = pattern;
+        for (const char* sub : {"data", "config", "tmp"}) std::filesystem::create_directories(root_ / sub);
+        setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        setenv("TMPDIR", (root_ / "tmp").c_str(), 1);
+    }
+    ~PrivateFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    PrivateFolder(const PrivateFolder&) = delete;
+    PrivateFolder& operator=(const PrivateFolder&) = delete;
+    const std::filesystem::path& Root() const { return root_; }
+
+  private:
+    std::filesystem::path root_;
+};
+
+inline const std::filesystem::path& PrivateDeploymentFolder() {
+    static const PrivateFolder folder;
+    return folder.Root();
 }
 
 // The dlopen handle of the runtime library the hosts come from (null before the first host).

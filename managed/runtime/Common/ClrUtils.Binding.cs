@@ -87,14 +87,38 @@ namespace VURurOrodozi.Common
         {
             if (type == null || name == null)
                 return null;
+            // Repeated calls from one thread usually ask the same question with the same (shared,
+            // unchangeable) resolved type list; answering them from the last lookup skips the hashing.
+            LastMethodLookup last = t_lastMethodLookup;
+            if (last != null && last.Type == type && ReferenceEquals(last.Types, types) && last.Name == name)
+                return last.Method;
             var key = new MemberKey(MethodLookup, type, name, HasTypes(types) ? types : null);
             MemberInfo cached;
+            MethodInfo found;
             if (s_members.TryGetValue(key, out cached))
-                return (MethodInfo)cached;
-            MethodInfo found = FindMethod(type, name, types);
-            s_members.TryAdd(new MemberKey(MethodLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
+            {
+                found = (MethodInfo)cached;
+            }
+            else
+            {
+                found = FindMethod(type, name, types);
+                s_members.TryAdd(new MemberKey(MethodLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
+            }
+            if (types == null || s_sharedTypeLists.ContainsKey(types))
+                t_lastMethodLookup = new LastMethodLookup { Type = type, Name = name, Types = types, Method = found };
             return found;
         }
+
+        private sealed class LastMethodLookup
+        {
+            internal System.Type Type;
+            internal string Name;
+            internal System.Type[] Types;
+            internal MethodInfo Method;
+        }
+
+        [System.ThreadStatic]
+        private static LastMethodLookup t_lastMethodLookup;
 
         private static MethodInfo FindMethod(System.Type type, string name, System.Type[] types)
         {
@@ -132,17 +156,27 @@ namespace VURurOrodozi.Common
                 {
                 }
             }
+            int sameName = 0;
+            foreach (MethodInfo m in methods)
+            {
+                if (NameMatches(m.Name, name))
+                    sameName++;
+            }
             foreach (MethodInfo m in methods)
             {
                 if (!NameMatches(m.Name, name) || m.IsGenericMethodDefinition)
                     continue;
-                if (ParametersMatch(m.GetParameters(), types))
+                if (ParametersMatch(m.GetParameters(), types, sameName == 1))
                     return m;
             }
             return null;
         }
 
-        private static bool ParametersMatch(ParameterInfo[] parameters, System.Type[] types)
+        /// <summary>
+        /// Exact parameter types; a null given type matches a delegate parameter, and any parameter when
+        /// the method is the only one of its name.
+        /// </summary>
+        private static bool ParametersMatch(ParameterInfo[] parameters, System.Type[] types, bool onlyCandidate)
         {
             if (parameters.Length != types.Length)
                 return false;
@@ -152,7 +186,7 @@ namespace VURurOrodozi.Common
                 System.Type parameter = parameters[i].ParameterType;
                 if (given == null)
                 {
-                    if (!IsDelegate(parameter) && types.Length != 1)
+                    if (!onlyCandidate && !IsDelegate(parameter))
                         return false;
                 }
                 else if (given != parameter)

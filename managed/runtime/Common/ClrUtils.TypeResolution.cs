@@ -30,6 +30,10 @@ namespace VURurOrodozi.Common
         private static readonly ConcurrentDictionary<string, System.Type[]> s_foundListsIgnoring =
             new ConcurrentDictionary<string, System.Type[]>(System.StringComparer.Ordinal);
 
+        // The arrays of those lists (by reference): they are never changed, so a lookup may trust them.
+        private static readonly ConcurrentDictionary<System.Type[], byte> s_sharedTypeLists =
+            new ConcurrentDictionary<System.Type[], byte>();
+
         static ClrUtils()
         {
             System.AppDomain.CurrentDomain.AssemblyLoad += delegate
@@ -38,6 +42,7 @@ namespace VURurOrodozi.Common
                 s_foundTypes.Clear();
                 s_foundLists.Clear();
                 s_foundListsIgnoring.Clear();
+                s_sharedTypeLists.Clear();
             };
         }
 
@@ -120,7 +125,16 @@ namespace VURurOrodozi.Common
             }
             foreach (System.Reflection.Assembly assembly in loaded)
             {
-                foreach (AssemblyName reference in assembly.GetReferencedAssemblies())
+                AssemblyName[] references;
+                try
+                {
+                    references = assembly.GetReferencedAssemblies();
+                }
+                catch (System.Exception)
+                {
+                    continue; // an assembly built in memory may not list its references
+                }
+                foreach (AssemblyName reference in references)
                 {
                     System.Type type;
                     try
@@ -284,8 +298,9 @@ namespace VURurOrodozi.Common
                 return found;
             int generation = Volatile.Read(ref s_assemblyGeneration);
             found = ResolveTypeNamesUncached(typeNames, ignoreErrorIfGenericDelegateTypeNotFound);
-            if (System.Array.IndexOf(found, null) < 0 && generation == Volatile.Read(ref s_assemblyGeneration))
-                cache.TryAdd(typeNames, found);
+            if (System.Array.IndexOf(found, null) < 0 && generation == Volatile.Read(ref s_assemblyGeneration) &&
+                cache.TryAdd(typeNames, found))
+                s_sharedTypeLists.TryAdd(found, 0);
             return found;
         }
 

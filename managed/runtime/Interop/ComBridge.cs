@@ -62,9 +62,23 @@ namespace VURurOrodozi.Interop
 
         /// <summary>
         /// The object behind an interface pointer: our own wrapper gives the very object, a foreign pointer
-        /// a <see cref="ComObjectHolder"/> that owns one new reference to it; zero gives null.
+        /// a <see cref="ComObjectHolder"/> that owns one new reference to it; zero, and a number that
+        /// cannot be an interface pointer (unreadable memory), give null.
         /// </summary>
         public static object GetObjectForIUnknown(System.IntPtr p)
+        {
+            if (p == System.IntPtr.Zero || NativeMethods.IsReadableInterface(p) == 0)
+            {
+                return null;
+            }
+            return ObjectForInterface(p);
+        }
+
+        /// <summary>
+        /// <see cref="GetObjectForIUnknown"/> for pointers that arrive inside VARIANTs, which the automation
+        /// contract makes valid (no readability check on the hot path).
+        /// </summary>
+        internal static object ObjectForInterface(System.IntPtr p)
         {
             if (p == System.IntPtr.Zero)
             {
@@ -81,7 +95,7 @@ namespace VURurOrodozi.Interop
         public static unsafe int QueryInterface(System.IntPtr p, ref System.Guid iid, out System.IntPtr ppv)
         {
             ppv = System.IntPtr.Zero;
-            if (p == System.IntPtr.Zero)
+            if (p == System.IntPtr.Zero || NativeMethods.IsReadableInterface(p) == 0)
             {
                 return HResults.E_POINTER;
             }
@@ -95,14 +109,20 @@ namespace VURurOrodozi.Interop
             return hr;
         }
 
+        /// <summary>AddRef on a caller-given pointer; 0 for zero or a number that cannot be an interface pointer.</summary>
         public static int AddRef(System.IntPtr p)
         {
-            return p == System.IntPtr.Zero ? 0 : (int)NativeMethods.ComAddRef(p);
+            return p == System.IntPtr.Zero || NativeMethods.IsReadableInterface(p) == 0
+                ? 0
+                : (int)NativeMethods.ComAddRef(p);
         }
 
+        /// <summary>Release on a caller-given pointer; 0 for zero or a number that cannot be an interface pointer.</summary>
         public static int Release(System.IntPtr p)
         {
-            return p == System.IntPtr.Zero ? 0 : (int)NativeMethods.ComRelease(p);
+            return p == System.IntPtr.Zero || NativeMethods.IsReadableInterface(p) == 0
+                ? 0
+                : (int)NativeMethods.ComRelease(p);
         }
 
         internal static WrapperState StateOf(System.IntPtr handle)

@@ -21,6 +21,10 @@ namespace VURurOrodozi.Interop
         public static extern System.IntPtr GetWrapperHandle(System.IntPtr unknown);
 
         // Interface pointers of any origin.
+        /// <summary>1 when the number can be an interface pointer (it and its IUnknown slots are readable).</summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int IsReadableInterface(System.IntPtr unknown);
+
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern uint ComAddRef(System.IntPtr unknown);
 

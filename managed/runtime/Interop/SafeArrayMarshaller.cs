@@ -231,7 +231,7 @@ namespace VURurOrodozi.Interop
                 }
                 case VarType.Variant: return VariantReader.ToObject((Variant*)p);
                 case VarType.Dispatch:
-                case VarType.Unknown: return ComBridge.GetObjectForIUnknown(*(System.IntPtr*)p);
+                case VarType.Unknown: return ComBridge.ObjectForInterface(*(System.IntPtr*)p);
                 default:
                     throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, (System.IntPtr)argument);
             }

@@ -142,7 +142,7 @@ namespace VURurOrodozi.Interop
                 case VarType.Error:
                     return IsMissing(v) ? (object)System.Reflection.Missing.Value : v->lVal;
                 case VarType.Dispatch:
-                case VarType.Unknown: return ComBridge.GetObjectForIUnknown(v->ptr);
+                case VarType.Unknown: return ComBridge.ObjectForInterface(v->ptr);
                 default:
                     throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, (System.IntPtr)original);
             }

@@ -43,23 +43,23 @@ std::size_t Length(const OLECHAR* text) {
 
 extern "C" {
 
-BSTR SysAllocString(const OLECHAR* psz) {
+BSTR STDAPICALLTYPE SysAllocString(const OLECHAR* psz) {
     if (!psz) return nullptr;
     const std::size_t length = Length(psz);
     if (length > kMaxBytes / sizeof(OLECHAR)) return nullptr;
     return Allocate(psz, static_cast<UINT>(length * sizeof(OLECHAR)));
 }
 
-BSTR SysAllocStringLen(const OLECHAR* strIn, UINT ui) {
+BSTR STDAPICALLTYPE SysAllocStringLen(const OLECHAR* strIn, UINT ui) {
     if (ui > kMaxBytes / sizeof(OLECHAR)) return nullptr;
     return Allocate(strIn, ui * static_cast<UINT>(sizeof(OLECHAR)));
 }
 
-BSTR SysAllocStringByteLen(LPCSTR psz, UINT len) {
+BSTR STDAPICALLTYPE SysAllocStringByteLen(LPCSTR psz, UINT len) {
     return Allocate(psz, len);
 }
 
-INT SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
+INT STDAPICALLTYPE SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
     if (!pbstr) return FALSE;
     // Allocate before freeing: psz may point into the old string.
     BSTR fresh = SysAllocStringLen(psz, len);
@@ -69,22 +69,22 @@ INT SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
     return TRUE;
 }
 
-INT SysReAllocString(BSTR* pbstr, const OLECHAR* psz) {
+INT STDAPICALLTYPE SysReAllocString(BSTR* pbstr, const OLECHAR* psz) {
     if (!pbstr) return FALSE;
     const std::size_t length = psz ? Length(psz) : 0;
     if (length > kMaxBytes / sizeof(OLECHAR)) return FALSE;
     return SysReAllocStringLen(pbstr, psz, static_cast<UINT>(length));
 }
 
-void SysFreeString(BSTR bstrString) {
+void STDAPICALLTYPE SysFreeString(BSTR bstrString) {
     if (bstrString) std::free(Prefix(bstrString));
 }
 
-UINT SysStringByteLen(BSTR bstr) {
+UINT STDAPICALLTYPE SysStringByteLen(BSTR bstr) {
     return bstr ? *Prefix(bstr) : 0;
 }
 
-UINT SysStringLen(BSTR pbstr) {
+UINT STDAPICALLTYPE SysStringLen(BSTR pbstr) {
     return SysStringByteLen(pbstr) / sizeof(OLECHAR);
 }
 

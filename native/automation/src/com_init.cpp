@@ -17,7 +17,7 @@ constexpr DWORD kModelMask = COINIT_APARTMENTTHREADED;
 
 extern "C" {
 
-HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
+HRESULT STDAPICALLTYPE CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
     if (pvReserved) return E_INVALIDARG;
     const DWORD model = dwCoInit & kModelMask;
     if (state.count == 0) {
@@ -30,23 +30,23 @@ HRESULT CoInitializeEx(LPVOID pvReserved, DWORD dwCoInit) {
     return S_FALSE;
 }
 
-HRESULT CoInitialize(LPVOID pvReserved) {
+HRESULT STDAPICALLTYPE CoInitialize(LPVOID pvReserved) {
     return CoInitializeEx(pvReserved, COINIT_APARTMENTTHREADED);
 }
 
-void CoUninitialize() {
+void STDAPICALLTYPE CoUninitialize() {
     if (state.count > 0) --state.count;
 }
 
-LPVOID CoTaskMemAlloc(SIZE_T cb) {
+LPVOID STDAPICALLTYPE CoTaskMemAlloc(SIZE_T cb) {
     return std::malloc(cb ? cb : 1);
 }
 
-LPVOID CoTaskMemRealloc(LPVOID pv, SIZE_T cb) {
+LPVOID STDAPICALLTYPE CoTaskMemRealloc(LPVOID pv, SIZE_T cb) {
     return std::realloc(pv, cb ? cb : 1);
 }
 
-void CoTaskMemFree(LPVOID pv) {
+void STDAPICALLTYPE CoTaskMemFree(LPVOID pv) {
     std::free(pv);
 }
 

@@ -83,7 +83,7 @@ const Message* Find(const Message* begin, const Message* end, std::uint32_t code
 
 }  // namespace
 
-extern "C" BSTR AutomationErrorMessage(HRESULT hr) {
+extern "C" BSTR STDAPICALLTYPE AutomationErrorMessage(HRESULT hr) {
     const auto code = static_cast<std::uint32_t>(hr);
     const Message* found = Find(std::begin(kHresultMessages), std::end(kHresultMessages), code);
     if (!found && (code <= 0xFFFF || (code & 0xFFFF0000u) == 0x80070000u)) {

@@ -191,7 +191,7 @@ HRESULT ParseDate(std::u16string_view text, DATE& value) {
     std::optional<int> hour, minute;
     double seconds = 0;
     std::optional<bool> afternoon;  // AM / PM marker
-    bool dotSeen = false;  // "2.5" is a number, not 5 February
+    bool dotSeen = false;           // "2.5" is a number, not 5 February
     std::size_t i = 0;
     while (i < text.size()) {
         const char16_t c = text[i];

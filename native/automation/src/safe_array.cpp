@@ -137,7 +137,7 @@ bool IsArrayVartype(VARTYPE vt) {
 
 extern "C" {
 
-HRESULT SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut) {
+HRESULT STDAPICALLTYPE SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut) {
     if (!ppsaOut) return E_POINTER;
     *ppsaOut = nullptr;
     if (cDims == 0 || cDims > 0xFFFF) return E_INVALIDARG;
@@ -150,7 +150,7 @@ HRESULT SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut) {
     return S_OK;
 }
 
-HRESULT SafeArrayAllocDescriptorEx(VARTYPE vt, UINT cDims, SAFEARRAY** ppsaOut) {
+HRESULT STDAPICALLTYPE SafeArrayAllocDescriptorEx(VARTYPE vt, UINT cDims, SAFEARRAY** ppsaOut) {
     if (!ppsaOut) return E_POINTER;
     *ppsaOut = nullptr;
     if (!IsArrayVartype(vt)) return DISP_E_BADVARTYPE;
@@ -161,7 +161,7 @@ HRESULT SafeArrayAllocDescriptorEx(VARTYPE vt, UINT cDims, SAFEARRAY** ppsaOut) 
     return S_OK;
 }
 
-HRESULT SafeArrayAllocData(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayAllocData(SAFEARRAY* psa) {
     if (!psa) return E_INVALIDARG;
     if (psa->cbElements == 0) return E_INVALIDARG;
     std::size_t count = 0, bytes = 0;
@@ -172,7 +172,7 @@ HRESULT SafeArrayAllocData(SAFEARRAY* psa) {
     return S_OK;
 }
 
-SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound) {
+SAFEARRAY* STDAPICALLTYPE SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound) {
     if (!rgsabound || cDims == 0 || !IsArrayVartype(vt)) return nullptr;
     SAFEARRAY* psa = nullptr;
     if (FAILED(SafeArrayAllocDescriptorEx(vt, cDims, &psa))) return nullptr;
@@ -184,12 +184,12 @@ SAFEARRAY* SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound) {
     return psa;
 }
 
-SAFEARRAY* SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements) {
+SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements) {
     SAFEARRAYBOUND bound{cElements, lLbound};
     return SafeArrayCreate(vt, 1, &bound);
 }
 
-HRESULT SafeArrayDestroyData(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayDestroyData(SAFEARRAY* psa) {
     if (!psa) return E_INVALIDARG;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     ReleaseElements(psa, 0, ElementCount(psa));
@@ -200,7 +200,7 @@ HRESULT SafeArrayDestroyData(SAFEARRAY* psa) {
     return S_OK;
 }
 
-HRESULT SafeArrayDestroyDescriptor(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayDestroyDescriptor(SAFEARRAY* psa) {
     if (!psa) return S_OK;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     // A descriptor on the stack, in static storage or inside a structure was not allocated here.
@@ -208,7 +208,7 @@ HRESULT SafeArrayDestroyDescriptor(SAFEARRAY* psa) {
     return S_OK;
 }
 
-HRESULT SafeArrayDestroy(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayDestroy(SAFEARRAY* psa) {
     if (!psa) return S_OK;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     const HRESULT hr = SafeArrayDestroyData(psa);
@@ -216,7 +216,7 @@ HRESULT SafeArrayDestroy(SAFEARRAY* psa) {
     return SafeArrayDestroyDescriptor(psa);
 }
 
-HRESULT SafeArrayLock(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayLock(SAFEARRAY* psa) {
     if (!psa) return E_INVALIDARG;
     if (Locks(psa).fetch_add(1) + 1 > 0xFFFF) {
         Locks(psa).fetch_sub(1);
@@ -225,7 +225,7 @@ HRESULT SafeArrayLock(SAFEARRAY* psa) {
     return S_OK;
 }
 
-HRESULT SafeArrayUnlock(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayUnlock(SAFEARRAY* psa) {
     if (!psa) return E_INVALIDARG;
     ULONG current = Locks(psa).load();
     do {
@@ -234,33 +234,33 @@ HRESULT SafeArrayUnlock(SAFEARRAY* psa) {
     return S_OK;
 }
 
-HRESULT SafeArrayAccessData(SAFEARRAY* psa, void** ppvData) {
+HRESULT STDAPICALLTYPE SafeArrayAccessData(SAFEARRAY* psa, void** ppvData) {
     if (!psa || !ppvData) return E_INVALIDARG;
     const HRESULT hr = SafeArrayLock(psa);
     *ppvData = SUCCEEDED(hr) ? psa->pvData : nullptr;
     return hr;
 }
 
-HRESULT SafeArrayUnaccessData(SAFEARRAY* psa) {
+HRESULT STDAPICALLTYPE SafeArrayUnaccessData(SAFEARRAY* psa) {
     return SafeArrayUnlock(psa);
 }
 
-UINT SafeArrayGetDim(SAFEARRAY* psa) {
+UINT STDAPICALLTYPE SafeArrayGetDim(SAFEARRAY* psa) {
     return psa ? psa->cDims : 0;
 }
 
-UINT SafeArrayGetElemsize(SAFEARRAY* psa) {
+UINT STDAPICALLTYPE SafeArrayGetElemsize(SAFEARRAY* psa) {
     return psa ? psa->cbElements : 0;
 }
 
-HRESULT SafeArrayGetLBound(SAFEARRAY* psa, UINT nDim, LONG* plLbound) {
+HRESULT STDAPICALLTYPE SafeArrayGetLBound(SAFEARRAY* psa, UINT nDim, LONG* plLbound) {
     if (!psa || !plLbound) return E_INVALIDARG;
     if (nDim == 0 || nDim > psa->cDims) return DISP_E_BADINDEX;
     *plLbound = psa->rgsabound[psa->cDims - nDim].lLbound;
     return S_OK;
 }
 
-HRESULT SafeArrayGetUBound(SAFEARRAY* psa, UINT nDim, LONG* plUbound) {
+HRESULT STDAPICALLTYPE SafeArrayGetUBound(SAFEARRAY* psa, UINT nDim, LONG* plUbound) {
     if (!psa || !plUbound) return E_INVALIDARG;
     if (nDim == 0 || nDim > psa->cDims) return DISP_E_BADINDEX;
     const SAFEARRAYBOUND& bound = psa->rgsabound[psa->cDims - nDim];
@@ -268,7 +268,7 @@ HRESULT SafeArrayGetUBound(SAFEARRAY* psa, UINT nDim, LONG* plUbound) {
     return S_OK;
 }
 
-HRESULT SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* pvt) {
+HRESULT STDAPICALLTYPE SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* pvt) {
     if (!psa || !pvt) return E_INVALIDARG;
     if (psa->fFeatures & FADF_RECORD) {
         *pvt = VT_RECORD;
@@ -282,7 +282,7 @@ HRESULT SafeArrayGetVartype(SAFEARRAY* psa, VARTYPE* pvt) {
     return S_OK;
 }
 
-HRESULT SafeArrayPtrOfIndex(SAFEARRAY* psa, const LONG* rgIndices, void** ppvData) {
+HRESULT STDAPICALLTYPE SafeArrayPtrOfIndex(SAFEARRAY* psa, const LONG* rgIndices, void** ppvData) {
     if (!psa || !rgIndices || !ppvData) return E_INVALIDARG;
     *ppvData = nullptr;
     std::size_t offset = 0;
@@ -292,7 +292,7 @@ HRESULT SafeArrayPtrOfIndex(SAFEARRAY* psa, const LONG* rgIndices, void** ppvDat
     return S_OK;
 }
 
-HRESULT SafeArrayGetElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
+HRESULT STDAPICALLTYPE SafeArrayGetElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
     if (!psa || !rgIndices || !pv) return E_INVALIDARG;
     void* element = nullptr;
     HRESULT hr = SafeArrayPtrOfIndex(psa, rgIndices, &element);
@@ -303,7 +303,7 @@ HRESULT SafeArrayGetElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
     return hr;
 }
 
-HRESULT SafeArrayPutElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
+HRESULT STDAPICALLTYPE SafeArrayPutElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
     if (!psa || !rgIndices) return E_INVALIDARG;
     // Strings and interfaces are passed as themselves (pv is the BSTR or the pointer, null allowed);
     // every other type through a pointer to the value.
@@ -339,7 +339,7 @@ HRESULT SafeArrayPutElement(SAFEARRAY* psa, const LONG* rgIndices, void* pv) {
     return hr;
 }
 
-HRESULT SafeArrayCopyData(SAFEARRAY* psaSource, SAFEARRAY* psaTarget) {
+HRESULT STDAPICALLTYPE SafeArrayCopyData(SAFEARRAY* psaSource, SAFEARRAY* psaTarget) {
     if (!psaSource || !psaTarget) return E_INVALIDARG;
     if (psaSource == psaTarget) return S_OK;
     if (psaSource->cDims != psaTarget->cDims || psaSource->cbElements != psaTarget->cbElements ||
@@ -367,7 +367,7 @@ HRESULT SafeArrayCopyData(SAFEARRAY* psaSource, SAFEARRAY* psaTarget) {
     return S_OK;
 }
 
-HRESULT SafeArrayCopy(SAFEARRAY* psa, SAFEARRAY** ppsaOut) {
+HRESULT STDAPICALLTYPE SafeArrayCopy(SAFEARRAY* psa, SAFEARRAY** ppsaOut) {
     if (!ppsaOut) return E_INVALIDARG;
     *ppsaOut = nullptr;
     if (!psa) return S_OK;
@@ -389,7 +389,7 @@ HRESULT SafeArrayCopy(SAFEARRAY* psa, SAFEARRAY** ppsaOut) {
     return S_OK;
 }
 
-HRESULT SafeArrayRedim(SAFEARRAY* psa, SAFEARRAYBOUND* psaboundNew) {
+HRESULT STDAPICALLTYPE SafeArrayRedim(SAFEARRAY* psa, SAFEARRAYBOUND* psaboundNew) {
     if (!psa || !psaboundNew) return E_INVALIDARG;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     if (psa->fFeatures & FADF_FIXEDSIZE) return E_INVALIDARG;

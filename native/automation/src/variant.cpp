@@ -9,13 +9,13 @@ using automation::internal::IsValidVariantType;
 
 extern "C" {
 
-void VariantInit(VARIANTARG* pvarg) {
+void STDAPICALLTYPE VariantInit(VARIANTARG* pvarg) {
     if (!pvarg) return;
     std::memset(pvarg, 0, sizeof(VARIANT));
     pvarg->vt = VT_EMPTY;
 }
 
-HRESULT VariantClear(VARIANTARG* pvarg) {
+HRESULT STDAPICALLTYPE VariantClear(VARIANTARG* pvarg) {
     if (!pvarg) return E_INVALIDARG;
     if (!IsValidVariantType(pvarg->vt)) return DISP_E_BADVARTYPE;
     // References point at storage the VARIANT does not own.
@@ -44,7 +44,7 @@ HRESULT VariantClear(VARIANTARG* pvarg) {
     return S_OK;
 }
 
-HRESULT VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc) {
+HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc) {
     if (!pvargDest || !pvargSrc) return E_INVALIDARG;
     if (!IsValidVariantType(pvargSrc->vt)) return DISP_E_BADVARTYPE;
     if (pvargDest == pvargSrc) return S_OK;
@@ -151,7 +151,7 @@ static HRESULT CopyDereferenced(VARIANT* pvarDest, const VARIANTARG* pvargSrc, b
     return VariantCopy(pvarDest, &value);
 }
 
-HRESULT VariantCopyInd(VARIANT* pvarDest, const VARIANTARG* pvargSrc) {
+HRESULT STDAPICALLTYPE VariantCopyInd(VARIANT* pvarDest, const VARIANTARG* pvargSrc) {
     if (!pvarDest || !pvargSrc) return E_INVALIDARG;
     if (pvarDest == pvargSrc) {
         // In place: dereference into a temporary, then replace (the reference owns nothing to free).

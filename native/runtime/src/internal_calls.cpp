@@ -1,5 +1,11 @@
 #include "internal_calls.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <string>
 
 #include <automation/oleauto.h>
@@ -25,6 +31,32 @@ int32_t TryAddRefWrapper(void* wrapper) {
 intptr_t GetWrapperHandle(void* unknown) {
     auto* ours = ManagedObjectWrapper::FromInterface(unknown);
     return ours != nullptr ? ours->GcHandle() : 0;
+}
+
+// Reads size bytes at address without faulting: process_vm_readv reports an unmapped address as
+// EFAULT. Where the call itself is not allowed (a sandbox), the memory counts as readable.
+bool ReadOwnMemory(const void* address, void* into, size_t size) {
+    iovec local{into, size};
+    iovec remote{const_cast<void*>(address), size};
+    ssize_t read = process_vm_readv(getpid(), &local, 1, &remote, 1, 0);
+    if (read == static_cast<ssize_t>(size)) return true;
+    if (read < 0 && errno != EFAULT && errno != ESRCH) {
+        std::memcpy(into, address, size);
+        return true;
+    }
+    return false;
+}
+
+// Whether a number handed in as an interface pointer can be one: the pointer and the first three
+// slots of its vtable (IUnknown) are readable and set.
+int32_t IsReadableInterface(void* unknown) {
+    if (unknown == nullptr || reinterpret_cast<uintptr_t>(unknown) % alignof(void*) != 0) return 0;
+    void* vtable = nullptr;
+    if (!ReadOwnMemory(unknown, &vtable, sizeof vtable)) return 0;
+    if (vtable == nullptr || reinterpret_cast<uintptr_t>(vtable) % alignof(void*) != 0) return 0;
+    void* slots[3] = {};
+    if (!ReadOwnMemory(vtable, slots, sizeof slots)) return 0;
+    return slots[0] != nullptr && slots[1] != nullptr && slots[2] != nullptr ? 1 : 0;
 }
 
 uint32_t ComAddRef(void* unknown) {
@@ -85,6 +117,7 @@ const InternalCall kInternalCalls[] = {
     {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
     {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
     {"GetWrapperHandle", reinterpret_cast<const void*>(&GetWrapperHandle)},
+    {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
     {"ComQueryInterface", reinterpret_cast<const void*>(&ComQueryInterface)},

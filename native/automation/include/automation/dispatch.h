@@ -123,7 +123,7 @@ class Dispatcher {
         std::u16string longName;
         OLECHAR* text = inlineName;
         if (name.size() < kInline) {
-            std::memcpy(inlineName, name.data(), name.size() * sizeof(OLECHAR));
+            if (!name.empty()) std::memcpy(inlineName, name.data(), name.size() * sizeof(OLECHAR));
             inlineName[name.size()] = 0;
         } else {
             longName.assign(name);

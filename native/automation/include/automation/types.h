@@ -322,9 +322,11 @@ using LPVARIANTARG = VARIANT*;
 
 static_assert(sizeof(DECIMAL) == 16, "DECIMAL must have the Windows layout");
 static_assert(sizeof(CY) == 8, "CY must have the Windows layout");
+#if defined(__x86_64__) || defined(__aarch64__)
 static_assert(sizeof(VARIANT) == 24, "VARIANT must have the Windows layout");
 static_assert(offsetof(SAFEARRAY, pvData) == 16 && offsetof(SAFEARRAY, rgsabound) == 24,
               "SAFEARRAY must have the Windows layout");
+#endif
 
 // Arguments of IDispatch::Invoke; rgvarg holds them in REVERSE order (the last argument first), the
 // named ones (their identifiers in rgdispidNamedArgs) at the front.
