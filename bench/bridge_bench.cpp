@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,9 @@ using velorin::test::Str;
 struct Subjects {
     automation::ComPtr<IDispatch> host;
     automation::ComPtr<IDispatch> trivial;
+    automation::ComPtr<IDispatch> failures;
     DISPID add = DISPID_UNKNOWN;
+    DISPID catchInside = DISPID_UNKNOWN;
     MonoMethod* addMethod = nullptr;
     MonoObject* addTarget = nullptr;
     uint32_t addTargetHandle = 0;
@@ -56,6 +59,10 @@ bool Prepare(std::string& error) {
         CallByName(assembly.Get(), "CreateInstance", {Str("BridgeFixture.Trivial")}, DISPATCH_METHOD));
     if (!g_subjects.trivial) return error = "cannot create BridgeFixture.Trivial", false;
     g_subjects.add = velorin::test::IdOf(g_subjects.trivial.Get(), "Add");
+    g_subjects.failures = DispatchOf(
+        CallByName(assembly.Get(), "CreateInstance", {Str("BridgeFixture.Failures")}, DISPATCH_METHOD));
+    if (!g_subjects.failures) return error = "cannot create BridgeFixture.Failures", false;
+    g_subjects.catchInside = velorin::test::IdOf(g_subjects.failures.Get(), "CatchInside");
 
     // The same method for the baselines, found through the embedding API in the running domain.
     MonoDomain* domain = mono_get_root_domain();
@@ -96,6 +103,43 @@ void DispatchInvokeByDispid(benchmark::State& state) {
     }
 }
 
+// The same call looked up by name first, as a client without compiled-in numbers makes it.
+void DispatchInvokeByName(benchmark::State& state) {
+    VARIANT args[2];
+    VariantInit(&args[0]);
+    VariantInit(&args[1]);
+    DISPPARAMS parameters{args, nullptr, 2, 0};
+    VARIANT result;
+    VariantInit(&result);
+    std::u16string name = u"Add";
+    LPOLESTR names[] = {name.data()};
+    int32_t i = 0;
+    for (auto _ : state) {
+        DISPID id = DISPID_UNKNOWN;
+        g_subjects.trivial->GetIDsOfNames(IID_NULL, names, 1, 0, &id);
+        args[1].vt = VT_I4;
+        args[1].lVal = i;
+        args[0].vt = VT_I4;
+        args[0].lVal = 1;
+        g_subjects.trivial->Invoke(id, IID_NULL, 0, DISPATCH_METHOD, &parameters, &result, nullptr, nullptr);
+        i = result.lVal;
+        benchmark::DoNotOptimize(i);
+    }
+}
+
+// A call whose managed body throws and catches one exception: what the first-chance hook and the
+// runtime's exception checks (kept as real throws) cost per exception.
+void DispatchInvokeThrowingInside(benchmark::State& state) {
+    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    VARIANT result;
+    VariantInit(&result);
+    for (auto _ : state) {
+        g_subjects.failures->Invoke(g_subjects.catchInside, IID_NULL, 0, DISPATCH_METHOD, &none, &result,
+                                    nullptr, nullptr);
+        benchmark::DoNotOptimize(result.lVal);
+    }
+}
+
 void MonoRuntimeInvoke(benchmark::State& state) {
     mono_thread_attach(mono_get_root_domain());
     MonoObject* target = mono_gchandle_get_target(g_subjects.addTargetHandle);
@@ -121,6 +165,8 @@ void MethodInfoInvoke(benchmark::State& state) {
 }
 
 BENCHMARK(DispatchInvokeByDispid);
+BENCHMARK(DispatchInvokeByName);
+BENCHMARK(DispatchInvokeThrowingInside);
 BENCHMARK(MonoRuntimeInvoke);
 BENCHMARK(MethodInfoInvoke);
 
@@ -151,11 +197,15 @@ int main(int argc, char** argv) {
     double dispatch = reporter.times["DispatchInvokeByDispid"];
     double runtimeInvoke = reporter.times["MonoRuntimeInvoke"];
     double methodInfo = reporter.times["MethodInfoInvoke"];
+    double byName = reporter.times["DispatchInvokeByName"];
+    double throwing = reporter.times["DispatchInvokeThrowingInside"];
     if (dispatch > 0 && runtimeInvoke > 0 && methodInfo > 0) {
-        std::printf("\nIDispatch::Invoke / mono_runtime_invoke: %.2fx (target <= 2.00x)\n",
+        std::printf("\nIDispatch::Invoke / mono_runtime_invoke:      %.2fx (target <= 2.00x)\n",
                     dispatch / runtimeInvoke);
-        std::printf("IDispatch::Invoke / MethodInfo.Invoke:   %.2fx (target < 1.00x)\n",
+        std::printf("IDispatch::Invoke / MethodInfo.Invoke:        %.2fx (target < 1.00x)\n",
                     dispatch / methodInfo);
+        std::printf("by name (GetIDsOfNames + Invoke) / by number: %.2fx\n", byName / dispatch);
+        std::printf("throwing and catching inside / plain call:    %.2fx\n", throwing / dispatch);
     }
     mono_gchandle_free(g_subjects.addTargetHandle);
     g_subjects = Subjects{};

@@ -74,6 +74,18 @@ TEST_F(DynamicTest, ARepeatedNameGivesTheSameTypeAfterAnAssemblyLoads) {
     EXPECT_EQ(ResolvedName("Foo.Bar"), "null");
 }
 
+TEST_F(DynamicTest, NamesNestedBeyondAnyRealTypeAreNotSearched) {
+    // Every generic argument costs a full search, so a name nested without end must not take without end.
+    std::string nested = "DynamicFixture.Widget";
+    for (int level = 0; level < 5000; ++level) nested = "System.Collections.Generic.List`1[[" + nested + "]]";
+    EXPECT_EQ(ResolvedName(nested), "null");
+    std::string shallow = "DynamicFixture.Widget";
+    for (int level = 0; level < 4; ++level) shallow = "System.Collections.Generic.List`1[[" + shallow + "]]";
+    EXPECT_EQ(ResolvedName(shallow).rfind(
+                  "System.Collections.Generic.List`1[System.Collections.Generic.List`1[", 0),
+              0u);
+}
+
 TEST_F(DynamicTest, TypeCodesMapToTypes) {
     const std::vector<std::pair<int, const char*>> cases = {
         {0, "System.Object"},  {1, "System.Object"},  {2, "System.Object"},   {3, "System.Boolean"},

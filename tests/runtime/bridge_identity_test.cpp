@@ -97,7 +97,8 @@ TEST_F(BridgeTest, NumbersThatAreNoInterfacePointersAreRefusedNotDereferenced) {
     constexpr DISPID kGetObject = 48;
     // Readable memory without a vtable, and an address nothing is mapped at.
     static void* zeros[4] = {};
-    for (LONGLONG number : {reinterpret_cast<LONGLONG>(&zeros[0]), 0x7ff000001000LL}) {
+    for (LONGLONG number :
+         {static_cast<LONGLONG>(reinterpret_cast<intptr_t>(&zeros[0])), LONGLONG{0x7ff000001000}}) {
         SCOPED_TRACE(number);
         CallResult r = Invoke(Host().Get(), kGetObject, DISPATCH_METHOD, {I8(number)});
         EXPECT_EQ(r.hr, DISP_E_EXCEPTION);

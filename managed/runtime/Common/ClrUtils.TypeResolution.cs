@@ -73,7 +73,7 @@ namespace VURurOrodozi.Common
 
         private static System.Type Resolve(string typeName)
         {
-            if (typeName.Length == 0)
+            if (typeName.Length == 0 || BracketDepth(typeName) > 2 * MaxGenericNesting + 1)
                 return null;
             string name = typeName;
             if (name.Contains("Version=") && !name.Contains("`"))
@@ -100,8 +100,9 @@ namespace VURurOrodozi.Common
             type = SearchLoadedAssemblies(name);
             if (type != null)
                 return type;
-            if (name.Contains("`"))
+            if (name.Contains("`") && t_genericParserDepth < MaxGenericNesting)
             {
+                t_genericParserDepth++;
                 try
                 {
                     return ParseGenericName(name);
@@ -110,9 +111,35 @@ namespace VURurOrodozi.Common
                 {
                     return null;
                 }
+                finally
+                {
+                    t_genericParserDepth--;
+                }
             }
             return null;
         }
+
+        /// <summary>The deepest nesting of square brackets in the name.</summary>
+        private static int BracketDepth(string name)
+        {
+            int depth = 0;
+            int deepest = 0;
+            foreach (char c in name)
+            {
+                if (c == '[')
+                    deepest = System.Math.Max(deepest, ++depth);
+                else if (c == ']' && depth > 0)
+                    depth--;
+            }
+            return deepest;
+        }
+
+        // Each generic argument is resolved with the whole search again, so a name nested without end
+        // would take without end; names nested deeper than any real type name are not searched.
+        private const int MaxGenericNesting = 32;
+
+        [System.ThreadStatic]
+        private static int t_genericParserDepth;
 
         private static System.Type SearchLoadedAssemblies(string name)
         {

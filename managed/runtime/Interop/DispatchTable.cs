@@ -78,19 +78,162 @@ namespace VURurOrodozi.Interop
         {
             IsEnumerable = typeof(System.Collections.IEnumerable).IsAssignableFrom(type);
             Build(type);
+            BuildDirectLookups();
+            BuildNameSlots();
         }
 
         public bool IsEnumerable { get; private set; }
 
         public DispatchEntry Find(int dispid)
         {
+            // Most identifiers are small [DispId] numbers or assigned ones: plain array lookups.
+            uint low = unchecked((uint)(dispid - LowestDirectId));
+            if (low < (uint)m_lowEntries.Length)
+            {
+                return m_lowEntries[low];
+            }
+            uint assigned = unchecked((uint)(dispid - FirstAssignedId));
+            if (assigned < (uint)m_assignedEntries.Length)
+            {
+                return m_assignedEntries[assigned];
+            }
             DispatchEntry entry;
             return m_entries.TryGetValue(dispid, out entry) ? entry : null;
+        }
+
+        private const int LowestDirectId = -16;
+        private const int DirectIdCount = 1040;
+
+        private DispatchEntry[] m_lowEntries = new DispatchEntry[0];
+        private DispatchEntry[] m_assignedEntries = new DispatchEntry[0];
+
+        private void BuildDirectLookups()
+        {
+            int maxAssigned = -1;
+            foreach (int id in m_entries.Keys)
+            {
+                if (id >= FirstAssignedId && id - FirstAssignedId < 65536)
+                {
+                    maxAssigned = System.Math.Max(maxAssigned, id - FirstAssignedId);
+                }
+            }
+            var low = new DispatchEntry[DirectIdCount];
+            var assigned = new DispatchEntry[maxAssigned + 1];
+            foreach (var pair in m_entries)
+            {
+                uint l = unchecked((uint)(pair.Key - LowestDirectId));
+                if (l < (uint)low.Length)
+                {
+                    low[l] = pair.Value;
+                }
+                uint a = unchecked((uint)(pair.Key - FirstAssignedId));
+                if (a < (uint)assigned.Length)
+                {
+                    assigned[a] = pair.Value;
+                }
+            }
+            m_lowEntries = low;
+            m_assignedEntries = assigned;
         }
 
         public bool TryGetId(string name, out int dispid)
         {
             return m_idsByName.TryGetValue(name, out dispid);
+        }
+
+        /// <summary>
+        /// <see cref="TryGetId(string, out int)"/> for a zero-terminated name as GetIDsOfNames receives it,
+        /// without making a string: an open-addressing table hashed on the upper-case form.
+        /// </summary>
+        public unsafe bool TryGetId(char* name, out int dispid)
+        {
+            int length;
+            int hash = FoldedHash(name, out length);
+            NameSlot[] slots = m_nameSlots;
+            int mask = slots.Length - 1;
+            for (int i = hash & mask; slots[i].Name != null; i = (i + 1) & mask)
+            {
+                if (slots[i].Hash == hash && FoldedEquals(slots[i].Name, name, length))
+                {
+                    dispid = slots[i].Id;
+                    return true;
+                }
+            }
+            dispid = HResults.DISPID_UNKNOWN;
+            return false;
+        }
+
+        private struct NameSlot
+        {
+            public string Name;
+            public int Hash;
+            public int Id;
+        }
+
+        private NameSlot[] m_nameSlots = new NameSlot[1];
+
+        /// <summary>Upper-case folding as the ordinal ignore-case comparison does it.</summary>
+        private static char Fold(char c)
+        {
+            if (c < 128)
+            {
+                return c >= 'a' && c <= 'z' ? (char)(c - 32) : c;
+            }
+            return char.ToUpperInvariant(c);
+        }
+
+        private static unsafe int FoldedHash(char* text, out int length)
+        {
+            uint hash = 2166136261;
+            int n = 0;
+            for (; text[n] != 0; n++)
+            {
+                hash = (hash ^ Fold(text[n])) * 16777619;
+            }
+            length = n;
+            return (int)(hash & 0x7fffffff);
+        }
+
+        private static unsafe bool FoldedEquals(string name, char* text, int length)
+        {
+            if (name.Length != length)
+            {
+                return false;
+            }
+            for (int i = 0; i < length; i++)
+            {
+                if (Fold(name[i]) != Fold(text[i]))
+                {
+                    return false;
+                }
+            }
+            return true;
+        }
+
+        private unsafe void BuildNameSlots()
+        {
+            int size = 2;
+            while (size < m_idsByName.Count * 2)
+            {
+                size *= 2;
+            }
+            var slots = new NameSlot[size];
+            foreach (var pair in m_idsByName)
+            {
+                int length;
+                int hash;
+                fixed (char* text = pair.Key)
+                {
+                    hash = FoldedHash(text, out length);
+                }
+                int i = hash & (size - 1);
+                while (slots[i].Name != null)
+                {
+                    i = (i + 1) & (size - 1);
+                }
+                slots[i] = new NameSlot { Name = pair.Key, Hash = hash, Id = pair.Value };
+            }
+            m_nameSlots = slots;
         }
 
         /// <summary>The position of a named parameter among the members called <paramref name="member"/>; -1 if none.</summary>

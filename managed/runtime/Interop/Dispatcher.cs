@@ -20,9 +20,8 @@ namespace VURurOrodozi.Interop
                 }
                 DispatchTable table = state.Table;
                 int result = HResults.S_OK;
-                string member = names[0] == null ? null : new string(names[0]);
                 int id;
-                if (member != null && table.TryGetId(member, out id))
+                if (names[0] != null && table.TryGetId(names[0], out id))
                 {
                     dispids[0] = id;
                 }
@@ -31,6 +30,11 @@ namespace VURurOrodozi.Interop
                     dispids[0] = HResults.DISPID_UNKNOWN;
                     result = HResults.DISP_E_UNKNOWNNAME;
                 }
+                if (count == 1)
+                {
+                    return result;
+                }
+                string member = names[0] == null ? null : new string(names[0]);
                 // The further names are the member's parameters; their ids are their positions.
                 for (int i = 1; i < count; i++)
                 {

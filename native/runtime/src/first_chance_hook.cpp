@@ -13,7 +13,7 @@ std::atomic<decltype(ManagedEntryPoints::onExceptionThrown)> g_hook{nullptr};
 _MonoProfiler g_profiler{};
 
 // An exception thrown while the hook itself runs must not call the hook again on the same thread.
-thread_local bool t_inHook = false;
+thread_local bool t_inHook __attribute__((tls_model("initial-exec"))) = false;
 
 void OnThrow(MonoProfiler*, MonoObject* exception) {
     auto hook = g_hook.load(std::memory_order_acquire);

@@ -24,14 +24,20 @@ constexpr const char* kEntryClassName = "BridgeEntryPoints";
 
 struct RuntimeState {
     std::once_flag once;
+    // Set once start-up succeeded; every later entry only reads it.
+    std::atomic<bool> running{false};
     HRESULT status = E_UNEXPECTED;
     MonoDomain* domain = nullptr;
+    // True when we started Mono with preemptive suspension: thread-state transitions are then no-ops.
+    bool preemptive = false;
     ManagedEntryPoints entryPoints{};
 };
 
+// Constant-initialised, so reading it needs no guard.
+constinit RuntimeState g_state;
+
 RuntimeState& State() {
-    static RuntimeState state;
-    return state;
+    return g_state;
 }
 
 // Where this library lives, to give the in-memory assembly a plausible location.
@@ -63,6 +69,7 @@ HRESULT StartOnce(RuntimeState& state) {
         // Preemptive suspension: a thread that sits in native code between our calls never stalls a
         // collection. Crash reports must not land in the user's current folder.
         setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
+        state.preemptive = true;
         setenv("MONO_CRASH_NOFILE", "1", 0);
         mono_config_parse(nullptr);
         // Keep checks that the JIT would fold into branches as real throws, so the first-chance hook
@@ -122,12 +129,20 @@ HRESULT StartOnce(RuntimeState& state) {
 
 HRESULT MonoRuntime::Start() noexcept {
     RuntimeState& state = State();
+    if (state.running.load(std::memory_order_acquire)) return S_OK;
     try {
-        std::call_once(state.once, [&state] { state.status = StartOnce(state); });
+        std::call_once(state.once, [&state] {
+            state.status = StartOnce(state);
+            state.running.store(SUCCEEDED(state.status), std::memory_order_release);
+        });
     } catch (...) {
         return E_UNEXPECTED;
     }
     return state.status;
+}
+
+bool MonoRuntime::NeedsThreadTransitions() noexcept {
+    return !State().preemptive;
 }
 
 const ManagedEntryPoints& MonoRuntime::EntryPoints() noexcept {

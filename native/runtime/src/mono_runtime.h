@@ -15,6 +15,9 @@ class MonoRuntime {
     // Only after a successful Start().
     static const ManagedEntryPoints& EntryPoints() noexcept;
     static MonoDomain* Domain() noexcept;
+    // False when the runtime suspends threads preemptively (we started it so): a thread's GC-safe or
+    // unsafe state then does not matter and the transitions can be skipped.
+    static bool NeedsThreadTransitions() noexcept;
 };
 
 // The HRESULT for an exception that escaped a managed entry point.

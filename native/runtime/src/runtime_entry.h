@@ -1,7 +1,7 @@
 // The guard every native entry into the runtime goes through: starts the runtime if needed, attaches
 // the calling thread (a thread Mono never saw would abort the process), keeps it GC-unsafe only while
-// it runs managed code and GC-safe again once it returns to native code, and turns C++ failures into
-// HRESULTs.
+// it runs managed code and GC-safe again once it returns to native code (transitions that preemptive
+// suspension makes unnecessary are skipped), and turns C++ failures into HRESULTs.
 #pragma once
 
 #include <exception>
@@ -38,6 +38,7 @@ class RuntimeEntry {
 
   private:
     HRESULT status_;
+    bool transitions_ = false;
     void* cookie_ = nullptr;
     void* stackdata_[8] = {};
 };
