@@ -125,7 +125,27 @@ namespace VURurOrodozi.Tools
         private static IEnumerable<NumberedMember> Numbered(System.Type type)
         {
             const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance | BindingFlags.DeclaredOnly;
-            foreach (MemberInfo member in type.GetMembers(flags).OrderBy(m => m.MetadataToken))
+            // A class sees the numbered members of the library's own base classes too (the typed arrays
+            // share one generic base); platform base classes carry no numbers.
+            var chain = new List<System.Type>();
+            for (System.Type t = type; t != null && t.Assembly == type.Assembly; t = t.BaseType)
+            {
+                chain.Add(t);
+            }
+            var hidden = new HashSet<string>(StringComparer.Ordinal);
+            var members = new List<MemberInfo>();
+            foreach (System.Type level in chain)
+            {
+                foreach (MemberInfo member in level.GetMembers(flags).OrderBy(m => m.MetadataToken))
+                {
+                    // A member redeclared lower down (override or new) hides the base class's.
+                    if (hidden.Add(Signature(member)))
+                    {
+                        members.Add(member);
+                    }
+                }
+            }
+            foreach (MemberInfo member in members)
             {
                 var attribute = (DispIdAttribute)Attribute.GetCustomAttribute(member, typeof(DispIdAttribute), false);
                 if (attribute == null)
@@ -151,6 +171,14 @@ namespace VURurOrodozi.Tools
                 }
                 yield return new NumberedMember { Name = member.Name, DispId = attribute.Value, Parameters = parameters };
             }
+        }
+
+        private static string Signature(MemberInfo member)
+        {
+            ParameterInfo[] parameters = member is MethodInfo method ? method.GetParameters()
+                : member is PropertyInfo property ? property.GetIndexParameters() : new ParameterInfo[0];
+            return member.MemberType + " " + member.Name + "(" +
+                   string.Join(",", parameters.Select(p => p.ParameterType.Name)) + ")";
         }
 
         private static IEnumerable<KeyValuePair<string, int>> Name(List<NumberedMember> members)
