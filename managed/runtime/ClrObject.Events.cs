@@ -98,7 +98,7 @@ namespace VURurOrodozi
                     return;
                 var entry = new CallBackEntry { EventName = info.Name, FunctionPointer = pointer, Callback = callback };
                 if (callback != null)
-                    entry.Handler = System.Delegate.CreateDelegate(info.EventHandlerType, callback.Target, callback.Method);
+                    entry.Handler = HandlerCalling(info, callback);
                 else if (EventHandlerFactory != null)
                     entry.Handler = EventHandlerFactory(this, info, pointer);
                 else
@@ -150,38 +150,58 @@ namespace VURurOrodozi
             UnRegister(EventName, System.IntPtr.Zero, EventHandler);
         }
 
+        // Direct attachment keeps no entry in the callback list: the handler is made for the event's own
+        // delegate type on each call, and the event itself decides what a removal matches.
+        private void AttachDirect(string eventName, System.IntPtr pointer, bool attach)
+        {
+            if (pointer == System.IntPtr.Zero)
+                return;
+            EventInfo info = RequireEvent(eventName);
+            AttachHandler(info, Marshal.GetDelegateForFunctionPointer(pointer, info.EventHandlerType), attach);
+        }
+
+        private void AttachDirect(string eventName, System.Delegate callback, bool attach)
+        {
+            EventInfo info = RequireEvent(eventName);
+            AttachHandler(info, HandlerCalling(info, callback), attach);
+        }
+
+        private void AttachHandler(EventInfo info, System.Delegate handler, bool attach)
+        {
+            if (attach)
+                info.AddEventHandler(Target, handler);
+            else
+                info.RemoveEventHandler(Target, handler);
+        }
+
+        /// <summary>A handler of the event's delegate type calling the callback's method on its target.</summary>
+        private static System.Delegate HandlerCalling(EventInfo info, System.Delegate callback)
+        {
+            return System.Delegate.CreateDelegate(info.EventHandlerType, callback.Target, callback.Method);
+        }
+
         [DispId(121)]
         public void RegisterEventCallBackDirect(string EventName, IntPtr FunctionPointer)
         {
-            System.IntPtr pointer = IntPtr.ValueOf(FunctionPointer);
-            if (pointer == System.IntPtr.Zero)
-                return;
-            EventInfo info = RequireEvent(EventName);
-            info.AddEventHandler(Target, Marshal.GetDelegateForFunctionPointer(pointer, info.EventHandlerType));
+            AttachDirect(EventName, IntPtr.ValueOf(FunctionPointer), true);
         }
 
         [DispId(122)]
         public void UnRegisterEventCallBackDirect(string EventName, IntPtr FunctionPointer)
         {
-            System.IntPtr pointer = IntPtr.ValueOf(FunctionPointer);
-            if (pointer == System.IntPtr.Zero)
-                return;
-            EventInfo info = RequireEvent(EventName);
-            info.RemoveEventHandler(Target, Marshal.GetDelegateForFunctionPointer(pointer, info.EventHandlerType));
+            AttachDirect(EventName, IntPtr.ValueOf(FunctionPointer), false);
         }
 
         [DispId(123)]
         public void RegisterEventCallBackDirect(string EventName, System.Delegate EventHandler)
         {
-            EventInfo info = RequireEvent(EventName);
-            info.AddEventHandler(Target, System.Delegate.CreateDelegate(info.EventHandlerType, EventHandler.Target, EventHandler.Method));
+            AttachDirect(EventName, EventHandler, true);
         }
 
         [DispId(124)]
         public void UnRegisterEventCallBackDirect(string EventName, System.Delegate EventHandler)
         {
-            EventInfo info = RequireEvent(EventName);
-            info.RemoveEventHandler(Target, System.Delegate.CreateDelegate(info.EventHandlerType, EventHandler.Target, EventHandler.Method));
+            AttachDirect(EventName, EventHandler, false);
         }
     }
 }

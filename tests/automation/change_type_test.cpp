@@ -16,12 +16,31 @@ constexpr VARTYPE kScalarTargets[] = {VT_I1, VT_UI1,  VT_I2,   VT_UI2,  VT_I4,  
                                       VT_I8, VT_UI8,  VT_INT,  VT_UINT, VT_R4,     VT_R8,
                                       VT_CY, VT_DATE, VT_BSTR, VT_BOOL, VT_DECIMAL};
 constexpr std::size_t kTargetCount = std::size(kScalarTargets);
+constexpr std::size_t kDateColumn = 13;
+static_assert(kScalarTargets[kDateColumn] == VT_DATE);
 
 struct MatrixRow {
     const char* name;
     Variant source;
     std::vector<std::string> expected;  // one per kScalarTargets entry
 };
+
+// Converts each row's source to every target and compares with the row's expected texts.
+void ExpectConversions(const std::vector<MatrixRow>& rows) {
+    for (const MatrixRow& row : rows) {
+        ASSERT_EQ(row.expected.size(), kTargetCount) << row.name;
+        for (std::size_t t = 0; t < kTargetCount; ++t) {
+            EXPECT_EQ(Convert(row.source, kScalarTargets[t]), row.expected[t])
+                << row.name << " -> target vt " << kScalarTargets[t];
+        }
+    }
+}
+
+// The texts of a number written as a string: the same as the number's, except that it is no date.
+std::vector<std::string> ButNoDate(std::vector<std::string> expected) {
+    expected[kDateColumn] = kMismatch;
+    return expected;
+}
 
 std::vector<std::string> FortyTwo(const char* decimal = "DECIMAL 42", const char* text = "BSTR \"42\"") {
     return {"I1 42",   "UI1 42", "I2 42", "UI2 42",     "I4 42",   "UI4 42", "I8 42",   "UI8 42", "INT 42",
@@ -46,12 +65,7 @@ TEST(ChangeTypeMatrix, EverySourceToEveryTarget) {
         {"CY", Cy(420000), FortyTwo("DECIMAL 42.0000")},
         {"DATE", Date(42), FortyTwo("DECIMAL 42", "BSTR \"02/10/1900\"")},
         // A number alone is no date text.
-        {"BSTR", Str(u"42"),
-         [] {
-             auto expected = FortyTwo();
-             expected[13] = kMismatch;
-             return expected;
-         }()},
+        {"BSTR", Str(u"42"), ButNoDate(FortyTwo())},
         {"DECIMAL", Dec(42, 0), FortyTwo()},
         {"BOOL",
          Bool(VARIANT_TRUE),
@@ -64,13 +78,7 @@ TEST(ChangeTypeMatrix, EverySourceToEveryTarget) {
           "R8 0", "CY 0.0000", "DATE 0", "BSTR \"\"", "BOOL 0", "DECIMAL 0"}},
         {"NULL", Null(), std::vector<std::string>(kTargetCount, kMismatch)},
     };
-    for (const MatrixRow& row : rows) {
-        ASSERT_EQ(row.expected.size(), kTargetCount) << row.name;
-        for (std::size_t t = 0; t < kTargetCount; ++t) {
-            EXPECT_EQ(Convert(row.source, kScalarTargets[t]), row.expected[t])
-                << row.name << " -> target vt " << kScalarTargets[t];
-        }
-    }
+    ExpectConversions(rows);
 }
 
 // The same walk with a negative, a large and a fractional value: unsigned targets refuse -1, the
@@ -107,12 +115,7 @@ TEST(ChangeTypeMatrix, NegativeLargeAndFractionalValues) {
         {"R8 -1", R8(-1), MinusOne()},
         {"CY -1", Cy(-10000), MinusOne("DECIMAL -1.0000")},
         {"DATE -1", Date(-1), MinusOne("DECIMAL -1", "BSTR \"12/29/1899\"")},
-        {"BSTR -1", Str(u"-1"),
-         [] {
-             auto expected = MinusOne();
-             expected[13] = kMismatch;
-             return expected;
-         }()},
+        {"BSTR -1", Str(u"-1"), ButNoDate(MinusOne())},
         {"DECIMAL -1", Dec(1, 0, true), MinusOne()},
         {"UI4 70000", UI4(70000), Large()},
         {"I4 70000", I4(70000), Large()},
@@ -124,32 +127,16 @@ TEST(ChangeTypeMatrix, NegativeLargeAndFractionalValues) {
         {"R8 70000", R8(70000), Large()},
         {"CY 70000", Cy(700000000), Large("DECIMAL 70000.0000")},
         {"DATE 70000", Date(70000), Large("DECIMAL 70000", "BSTR \"08/25/2091\"")},
-        {"BSTR 70000", Str(u"70000"),
-         [] {
-             auto expected = Large();
-             expected[13] = kMismatch;
-             return expected;
-         }()},
+        {"BSTR 70000", Str(u"70000"), ButNoDate(Large())},
         {"DECIMAL 70000", Dec(70000, 0), Large()},
         {"R4 2.5", R4(2.5f), TwoAndAHalf()},
         {"R8 2.5", R8(2.5), TwoAndAHalf()},
         {"CY 2.5", Cy(25000), TwoAndAHalf("DECIMAL 2.5000")},
         {"DATE 2.5", Date(2.5), TwoAndAHalf("DECIMAL 2.5", "BSTR \"01/01/1900 12:00:00\"")},
-        {"BSTR 2.5", Str(u"2.5"),
-         [] {
-             auto expected = TwoAndAHalf();
-             expected[13] = kMismatch;
-             return expected;
-         }()},
+        {"BSTR 2.5", Str(u"2.5"), ButNoDate(TwoAndAHalf())},
         {"DECIMAL 2.5", Dec(25, 1), TwoAndAHalf()},
     };
-    for (const MatrixRow& row : rows) {
-        ASSERT_EQ(row.expected.size(), kTargetCount) << row.name;
-        for (std::size_t t = 0; t < kTargetCount; ++t) {
-            EXPECT_EQ(Convert(row.source, kScalarTargets[t]), row.expected[t])
-                << row.name << " -> target vt " << kScalarTargets[t];
-        }
-    }
+    ExpectConversions(rows);
 }
 
 struct Case {

@@ -11,13 +11,14 @@
 
 #include <automation/automation.h>
 
+#include "dispatch_object.h"
+
 namespace automation::testing {
 
-class CountingObject final : public IDispatch {
+class CountingObject final : public velorin::test::DispatchObject {
   public:
     static CountingObject* Create() { return new CountingObject(); }
 
-    ULONG References() const { return references_.load(); }
     static int Alive() { return alive_.load(); }
 
     // The arguments of the last Invoke.
@@ -28,31 +29,6 @@ class CountingObject final : public IDispatch {
     bool lastHadResult = false;
     std::u16string text = u"initial";
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override {
-        if (!ppvObject) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch) {
-            *ppvObject = static_cast<IDispatch*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *ppvObject = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const ULONG left = --references_;
-        if (left == 0) delete this;
-        return left;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override {
-        if (!pctinfo) return E_POINTER;
-        *pctinfo = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) override {
-        if (ppTInfo) *ppTInfo = nullptr;
-        return E_NOTIMPL;
-    }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* rgszNames, UINT cNames, LCID,
                                             DISPID* rgDispId) override {
         static const char16_t* const kNames[] = {u"value", u"add", u"fail", u"text", u"double"};
@@ -156,9 +132,8 @@ class CountingObject final : public IDispatch {
 
   private:
     CountingObject() { ++alive_; }
-    ~CountingObject() { --alive_; }
+    ~CountingObject() override { --alive_; }
 
-    std::atomic<ULONG> references_{1};
     static inline std::atomic<int> alive_{0};
 };
 

@@ -35,11 +35,7 @@ TEST_F(DynamicTest, OverloadsAreChosenByParameterTypeNames) {
         SCOPED_TRACE(std::string(c.target) + "." + c.method + "(" + c.typeNames + ")");
         std::string target = c.target;
         Dispatcher object = target.rfind("new:", 0) == 0 ? NewObject(target.substr(4)) : StaticObject(target);
-        Dispatcher arguments(HostObject()
-                                 .Call(host_id::kCreateObjectArray, static_cast<int>(c.arguments.size()))
-                                 .ToDispatch());
-        for (size_t i = 0; i < c.arguments.size(); ++i)
-            arguments.Call(array_id::kSetValue, c.arguments[i], static_cast<int>(i));
+        Dispatcher arguments = NewArray(c.arguments);
         Variant result =
             object.Call(clr_id::kInvokeMethodWithTypeNames, c.method, c.typeNames, arguments.Get());
         EXPECT_EQ(result.ToString(), c.result);

@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include <automation/dispatch.h>
 #include <automation/variant.h>
 
+#include "clr_host_ids.h"
 #include "clr_session.h"
 
 namespace velorin::test {
@@ -18,27 +20,6 @@ namespace velorin::test {
 using automation::Dispatcher;
 using automation::DispatchError;
 using automation::Variant;
-
-// Dispatch identifiers of ClrHost members used here.
-namespace host_id {
-inline constexpr DISPID kAssemblyHelper = 1;
-inline constexpr DISPID kGetTypeByName = 28;
-inline constexpr DISPID kGetTypes = 33;
-inline constexpr DISPID kStringToByteArray = 34;
-inline constexpr DISPID kCast = 35;
-inline constexpr DISPID kTryCast = 36;
-inline constexpr DISPID kAsClrObject = 39;
-inline constexpr DISPID kAsPointer = 40;
-inline constexpr DISPID kWrapByName = 43;
-inline constexpr DISPID kGetObject = 48;
-inline constexpr DISPID kCreateObjectArray = 51;
-inline constexpr DISPID kCreateManagedPointer = 54;
-inline constexpr DISPID kCreateStaticObject = 57;
-inline constexpr DISPID kCreateByNameWithList = 64;
-inline constexpr DISPID kCreateByTypeWithArray = 73;
-inline constexpr DISPID kWrapOrDefault = 77;
-inline constexpr DISPID kGetObjectTypeAsClrObject = 78;
-}  // namespace host_id
 
 // Dispatch identifiers of ClrObject members used here.
 namespace clr_id {
@@ -138,13 +119,8 @@ class DynamicTest : public ClrSessionTest {
     }
 
     // An ObjectArray holding the values, in order.
-    Dispatcher NewArray(std::initializer_list<Variant> values) const {
-        Dispatcher array(
-            host_.Call(host_id::kCreateObjectArray, static_cast<int>(values.size())).ToDispatch());
-        int index = 0;
-        for (const Variant& v : values) array.Call(array_id::kSetValue, v, index++);
-        return array;
-    }
+    Dispatcher NewArray(std::initializer_list<Variant> values) const { return ArrayOf(values); }
+    Dispatcher NewArray(const std::vector<Variant>& values) const { return ArrayOf(values); }
 
     Dispatcher TypeList(const std::string& names) const {
         return Dispatcher(host_.Call(host_id::kGetTypes, names).ToDispatch());
@@ -163,6 +139,15 @@ class DynamicTest : public ClrSessionTest {
     }
 
   private:
+    template <class Values>
+    Dispatcher ArrayOf(const Values& values) const {
+        Dispatcher array(
+            host_.Call(host_id::kCreateObjectArray, static_cast<int>(values.size())).ToDispatch());
+        int index = 0;
+        for (const Variant& v : values) array.Call(array_id::kSetValue, v, index++);
+        return array;
+    }
+
     Dispatcher host_;
 };
 

@@ -12,14 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "host_process.h"
+#include "machine_mode.h"
 
 namespace host_test {
 namespace {
 
 constexpr int kDeployers = 6;
 constexpr DISPID kPayloadChecksum = 1;
-
-enum class Mode { kDevelopment, kDeployedApplication };
 
 bool Readable(int fd) {
     pollfd p{fd, POLLIN, 0};
@@ -38,8 +37,8 @@ class ConcurrentDeployment : public ::testing::TestWithParam<Mode> {};
 TEST_P(ConcurrentDeployment, KeeperAndDeployersAllSucceedAndNothingIsLeftBehind) {
     Sandbox sandbox;
     const bool development = GetParam() == Mode::kDevelopment;
-    if (development) sandbox.MakeDevelopmentMachine();
-    const std::string folder = development ? sandbox.SharedFolder() : sandbox.PrivateTempFolder();
+    SetUpMachine(sandbox, GetParam());
+    const std::string folder = CopyFolder(sandbox, GetParam());
 
     int ready[2], stop[2], start[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -116,12 +115,7 @@ TEST_P(ConcurrentDeployment, KeeperAndDeployersAllSucceedAndNothingIsLeftBehind)
     EXPECT_EQ(ReadFileBytes(folder + "VURurOrodozi32.dll"), ReadFileBytes(OutputLibrary("velorin_testlib")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, ConcurrentDeployment,
-                         ::testing::Values(Mode::kDevelopment, Mode::kDeployedApplication),
-                         [](const auto& info) {
-                             return std::string(info.param == Mode::kDevelopment ? "Development"
-                                                                                 : "DeployedApplication");
-                         });
+INSTANTIATE_TEST_SUITE_P(Host, ConcurrentDeployment, BothModes(), ModeName);
 
 }  // namespace
 }  // namespace host_test

@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "host_process.h"
+#include "machine_mode.h"
 
 namespace host_test {
 namespace {
-
-enum class Mode { kDevelopment, kDeployedApplication };
 
 class EndToEnd : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(EndToEnd, ClrHostValidatesTheLibraryVersion) {
     Sandbox sandbox;
-    if (GetParam() == Mode::kDevelopment) sandbox.MakeDevelopmentMachine();
+    SetUpMachine(sandbox, GetParam());
     // The real Mono and its class library.
     sandbox.environment["VELORIN_MONO_LIBRARY"] = std::nullopt;
     sandbox.environment["VELORIN_MONO_CLASS_LIBRARY"] = std::nullopt;
@@ -39,16 +38,10 @@ TEST_P(EndToEnd, ClrHostValidatesTheLibraryVersion) {
     }
     EXPECT_NE(outcomes[0].hostPointer, outcomes[1].hostPointer);
     EXPECT_EQ(outcomes[0].handleValue, outcomes[1].handleValue);
-    const std::string folder =
-        GetParam() == Mode::kDevelopment ? sandbox.SharedFolder() : sandbox.PrivateTempFolder();
-    EXPECT_EQ(outcomes[0].loadedFile, folder + "VURurOrodozi32.dll");
+    EXPECT_EQ(outcomes[0].loadedFile, CopyFolder(sandbox, GetParam()) + "VURurOrodozi32.dll");
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, EndToEnd, ::testing::Values(Mode::kDevelopment, Mode::kDeployedApplication),
-                         [](const auto& info) {
-                             return std::string(info.param == Mode::kDevelopment ? "Development"
-                                                                                 : "DeployedApplication");
-                         });
+INSTANTIATE_TEST_SUITE_P(Host, EndToEnd, BothModes(), ModeName);
 
 }  // namespace
 }  // namespace host_test

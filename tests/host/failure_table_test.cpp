@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "host_process.h"
+#include "machine_mode.h"
 
 namespace host_test {
 namespace {
-
-enum class Mode { kDevelopment, kDeployedApplication };
 
 struct FailureCase {
     const char* name;
@@ -85,7 +84,7 @@ class FailureTable : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(FailureTable, CallerGetsNullHandleZeroAndTheMessage) {
     const FailureCase& c = GetParam();
     Sandbox sandbox;
-    if (c.mode == Mode::kDevelopment) sandbox.MakeDevelopmentMachine();
+    SetUpMachine(sandbox, c.mode);
 
     const CallOutcome outcome = CallHost(sandbox, c.variant).at(0);
 

@@ -8,17 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "host_process.h"
+#include "machine_mode.h"
 
 namespace host_test {
 namespace {
-
-enum class Mode { kDevelopment, kDeployedApplication };
 
 class RepeatedCall : public ::testing::TestWithParam<Mode> {};
 
 TEST_P(RepeatedCall, SecondCallGivesANewClrHostAndTheSameHandle) {
     Sandbox sandbox;
-    if (GetParam() == Mode::kDevelopment) sandbox.MakeDevelopmentMachine();
+    SetUpMachine(sandbox, GetParam());
 
     const std::vector<CallOutcome> outcomes = CallHost(sandbox, "ok", 2);
 
@@ -35,12 +34,7 @@ TEST_P(RepeatedCall, SecondCallGivesANewClrHostAndTheSameHandle) {
     EXPECT_EQ(outcomes[0].loadedFile, outcomes[1].loadedFile);
 }
 
-INSTANTIATE_TEST_SUITE_P(Host, RepeatedCall,
-                         ::testing::Values(Mode::kDevelopment, Mode::kDeployedApplication),
-                         [](const auto& info) {
-                             return std::string(info.param == Mode::kDevelopment ? "Development"
-                                                                                 : "DeployedApplication");
-                         });
+INSTANTIATE_TEST_SUITE_P(Host, RepeatedCall, BothModes(), ModeName);
 
 TEST(RepeatedCall, SuccessAfterFailureClearsTheLastError) {
     Sandbox sandbox;

@@ -13,6 +13,7 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
 
 namespace {
@@ -21,8 +22,8 @@ using automation::Dispatcher;
 using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
+using namespace velorin::test::host_id;
 
-constexpr DISPID kGetGACAssemblyPath = 49;
 const std::filesystem::path kGacRoot = "/usr/lib/mono/gac";
 
 std::string GacPath(const std::string& name, const std::string& entry) {

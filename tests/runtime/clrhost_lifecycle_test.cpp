@@ -8,7 +8,9 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
+#include "support/null_object.h"
 
 namespace {
 
@@ -17,18 +19,10 @@ using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
 using velorin::test::CreateClrHost;
-
-constexpr DISPID kValidateFileVersion = 201;
-constexpr DISPID kActivator = 0;
-constexpr DISPID kAssemblyHelper = 1;
-constexpr DISPID kCreateException = 50;
-constexpr DISPID kDispose = 79;
+using velorin::test::IsNullObject;
+using namespace velorin::test::host_id;
 
 class ClrHostLifecycleTest : public ClrSessionTest {};
-
-bool IsNullObject(const Variant& v) {
-    return v.IsEmpty() || v.IsNull() || (v.Type() == VT_DISPATCH && !v.pdispVal);
-}
 
 struct VersionCase {
     int major, minor, build, revision;

@@ -9,7 +9,9 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
+#include "support/null_object.h"
 
 namespace {
 
@@ -17,18 +19,8 @@ using automation::Dispatcher;
 using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
-
-constexpr DISPID kGetTypeByName = 28;
-constexpr DISPID kGetEnumObject = 53;
-constexpr DISPID kGetAssemblyName = 56;
-constexpr DISPID kClrCreateInstanceByName = 58;
-constexpr DISPID kClrCreateInstanceByType = 66;
-constexpr DISPID kWrapOrDefault = 77;
-constexpr DISPID kGetObjectTypeAsClrObject = 78;
-
-bool IsNullObject(const Variant& v) {
-    return v.IsEmpty() || v.IsNull() || (v.Type() == VT_DISPATCH && !v.pdispVal);
-}
+using velorin::test::IsNullObject;
+using namespace velorin::test::host_id;
 
 std::string DescriptionOf(const std::function<void()>& call) {
     try {
@@ -87,7 +79,7 @@ TEST_F(ClrHostMembersTest, GetEnumObjectMakesTheEnumerationValue) {
 
 TEST_F(ClrHostMembersTest, GetAssemblyNameReadsTheFile) {
     Dispatcher host(Host());
-    const std::string path = host.Call(49, "System.Xml").ToString();
+    const std::string path = host.Call(kGetGACAssemblyPath, "System.Xml").ToString();
     Dispatcher name(host.Call(kGetAssemblyName, path).ToDispatch());
     EXPECT_EQ(name.Get("Name").ToString(), "System.Xml");
     EXPECT_EQ(Dispatcher(name.Call("GetWrappedType").ToDispatch()).Get("FullName").ToString(),
@@ -97,12 +89,12 @@ TEST_F(ClrHostMembersTest, GetAssemblyNameReadsTheFile) {
 TEST_F(ClrHostMembersTest, PointerSizedHandlesAreNeverCut) {
     Dispatcher host(Host());
     const long beyond32Bits = (1L << 40) + 7;
-    Dispatcher pointer(host.Call(54, beyond32Bits).ToDispatch());
+    Dispatcher pointer(host.Call(kCreateManagedPointer, beyond32Bits).ToDispatch());
     EXPECT_EQ(pointer.Call("ToInt64").ToInt64(), beyond32Bits);
-    Dispatcher small(host.Call(54, 5).ToDispatch());  // a 32-bit value is taken as well
+    Dispatcher small(host.Call(kCreateManagedPointer, 5).ToDispatch());  // a 32-bit value is taken as well
     EXPECT_EQ(small.Call("ToInt64").ToInt64(), 5);
-    EXPECT_TRUE(IsNullObject(host.Call(48, 0L))) << "GetObject(0) is null";
-    EXPECT_TRUE(IsNullObject(host.Call(48, 0)));
+    EXPECT_TRUE(IsNullObject(host.Call(kGetObject, 0L))) << "GetObject(0) is null";
+    EXPECT_TRUE(IsNullObject(host.Call(kGetObject, 0)));
 }
 
 struct UnreadableFile {

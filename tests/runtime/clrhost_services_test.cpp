@@ -7,7 +7,9 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
+#include "support/null_object.h"
 
 namespace {
 
@@ -16,27 +18,14 @@ using automation::Dispatcher;
 using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
-
-constexpr DISPID kActivator = 0;
-constexpr DISPID kAssemblyHelper = 1;
-constexpr DISPID kAppDomain = 2;
-constexpr DISPID kGC = 3;
-constexpr DISPID kAppDomainHelper = 5;
-constexpr DISPID kTypeHelper = 8;
-constexpr DISPID kGetTypeByName = 28;
-constexpr DISPID kAsClrObject = 39;
-constexpr DISPID kCreateObjectArray = 51;
-constexpr DISPID kCreateManagedPointer = 54;
+using velorin::test::IsNullObject;
+using namespace velorin::test::host_id;
 
 // VURurOrodozi.Type
 constexpr DISPID kTypeFullName = 6;
 constexpr DISPID kTypeIsClass = 30;
 constexpr DISPID kTypeName = 60;
 constexpr DISPID kTypeGetWrappedType = 153;
-
-bool IsNullObject(const Variant& v) {
-    return v.IsEmpty() || v.IsNull() || (v.Type() == VT_DISPATCH && !v.pdispVal);
-}
 
 class ClrHostServicesTest : public ClrSessionTest {
   protected:

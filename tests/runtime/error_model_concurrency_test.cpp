@@ -10,6 +10,7 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
 
 namespace {
@@ -19,6 +20,7 @@ using automation::Dispatcher;
 using automation::DispatchError;
 using velorin::test::ClrSessionTest;
 using velorin::test::CreateClrHost;
+namespace host_id = velorin::test::host_id;
 
 constexpr int kThreads = 8;
 constexpr int kRaisesPerThread = 50;
@@ -43,7 +45,7 @@ TEST_F(RecordConcurrencyTest, ThreadsRaisingAtOnceLeaveEveryHostWithOneOfTheirEx
             Dispatcher host(hosts[t]);
             for (int i = 0; i < kRaisesPerThread; ++i) {
                 try {
-                    host.Call(49, NameFor(t));
+                    host.Call(host_id::kGetGACAssemblyPath, NameFor(t));
                 } catch (const DispatchError& e) {
                     if (e.description() == "Assembly Info Cannot be found: " + NameFor(t)) ++failures[t];
                 }
@@ -59,7 +61,7 @@ TEST_F(RecordConcurrencyTest, ThreadsRaisingAtOnceLeaveEveryHostWithOneOfTheirEx
     }
     hosts.push_back(Host());
     for (const ComPtr<IDispatch>& host : hosts) {
-        Dispatcher last(Dispatcher(host).Call(74).ToDispatch());
+        Dispatcher last(Dispatcher(host).Call(host_id::kGetLastClrError).ToDispatch());
         EXPECT_TRUE(raised.count(last.Get(0).ToString())) << last.Get(0).ToString();
     }
 }

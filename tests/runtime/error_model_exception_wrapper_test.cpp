@@ -9,6 +9,7 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
 
 namespace {
@@ -16,8 +17,7 @@ namespace {
 using automation::Dispatcher;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
-
-constexpr DISPID kCreateException = 50;
+using namespace velorin::test::host_id;
 
 struct MemberIds {
     const char* name;

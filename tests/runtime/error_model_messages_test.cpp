@@ -1,6 +1,4 @@
 // GetClrLastErrorMessage, the runtime library's export that turns a failure code into text.
-#include <dlfcn.h>
-
 #include <ostream>
 #include <string>
 
@@ -9,30 +7,18 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
+#include "support/last_error_export.h"
 
 namespace {
 
 using automation::Bstr;
 using automation::Dispatcher;
 using velorin::test::ClrSessionTest;
-
-using MessageExport = int32_t(STDCALL*)(HRESULT, BSTR*);
-
-MessageExport LastErrorMessageExport() {
-#if defined(VELORIN_TEST_WITH_HOST_LIBRARY)
-    static void* library = [] {
-        IDispatch* host = nullptr;
-        ULONG_PTR module = 0;
-        GetClrLibraryHandle(&host, &module);
-        if (host != nullptr) host->Release();
-        return reinterpret_cast<void*>(module);
-    }();
-#else
-    static void* library = dlopen(VELORIN_TEST_RUNTIME_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-#endif
-    return library ? reinterpret_cast<MessageExport>(dlsym(library, "GetClrLastErrorMessage")) : nullptr;
-}
+namespace host_id = velorin::test::host_id;
+using velorin::test::LastErrorMessageExport;
+using velorin::test::MessageExport;
 
 class ClrLastErrorMessageTest : public ClrSessionTest {
   protected:
@@ -40,7 +26,7 @@ class ClrLastErrorMessageTest : public ClrSessionTest {
         ClrSessionTest::SetUp();
         message_ = LastErrorMessageExport();
         ASSERT_NE(message_, nullptr) << "GetClrLastErrorMessage is not exported";
-        Dispatcher(Host()).Call(80);  // ClearLastClrException: no recorded text to fall back on
+        Dispatcher(Host()).Call(host_id::kClearLastClrException);  // no recorded text to fall back on
     }
     MessageExport message_ = nullptr;
 };
@@ -105,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClrLastErrorMessageTest, ANonFailureCodeFallsBackOnTheLastRecordedException) {
     Dispatcher host(Host());
     try {
-        host.Call(49, "No.Such.Assembly.Message");
+        host.Call(host_id::kGetGACAssemblyPath, "No.Such.Assembly.Message");
     } catch (const automation::DispatchError&) {
     }
     BSTR text = nullptr;

@@ -1,8 +1,6 @@
 // The last-exception records: every host sees each exception raised in the process, also one that is
 // caught inside a call; ClearLastClrException clears the host's own record and the shared one; the shared
 // record is what GetClrLastErrorMessage falls back on.
-#include <dlfcn.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,7 +8,10 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
+#include "support/last_error_export.h"
+#include "support/null_object.h"
 
 namespace {
 
@@ -20,30 +21,12 @@ using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
 using velorin::test::CreateClrHost;
+using velorin::test::IsNullObject;
+using velorin::test::LastErrorMessageExport;
+using velorin::test::MessageExport;
+using namespace velorin::test::host_id;
 
-constexpr DISPID kGetGACAssemblyPath = 49;
-constexpr DISPID kGetLastClrError = 74;
-constexpr DISPID kWrapOrDefault = 77;
-constexpr DISPID kClearLastClrException = 80;
 constexpr DISPID kExceptionMessage = 0;
-
-// The runtime library's GetClrLastErrorMessage export.
-using MessageExport = int32_t(STDCALL*)(HRESULT, BSTR*);
-
-MessageExport LastErrorMessageExport() {
-#if defined(VELORIN_TEST_WITH_HOST_LIBRARY)
-    static void* library = [] {
-        IDispatch* host = nullptr;
-        ULONG_PTR module = 0;
-        GetClrLibraryHandle(&host, &module);
-        if (host != nullptr) host->Release();
-        return reinterpret_cast<void*>(module);
-    }();
-#else
-    static void* library = dlopen(VELORIN_TEST_RUNTIME_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-#endif
-    return library ? reinterpret_cast<MessageExport>(dlsym(library, "GetClrLastErrorMessage")) : nullptr;
-}
 
 // The shared record as the export reports it for a code that is not a failure.
 std::string SharedRecordMessage() {
@@ -55,10 +38,6 @@ std::string SharedRecordMessage() {
     BSTR text = nullptr;
     EXPECT_EQ(message(S_OK, &text), 0) << "S_OK is not a failure code";
     return Bstr::Adopt(text).ToUtf8();
-}
-
-bool IsNullObject(const Variant& v) {
-    return v.IsEmpty() || v.IsNull() || (v.Type() == VT_DISPATCH && !v.pdispVal);
 }
 
 std::string LastErrorMessage(const Dispatcher& host) {
@@ -107,7 +86,7 @@ TEST_F(LastExceptionRecordTest, SeesAnExceptionThrownAndCaughtInsideACall) {
 TEST_F(LastExceptionRecordTest, ASuccessfulCallDoesNotClearIt) {
     Dispatcher host(Host());
     FailAGacLookup(host, "No.Such.Assembly.B");
-    EXPECT_TRUE(host.Call(201, 6, 0, 7, 5).ToBool());
+    EXPECT_TRUE(host.Call(kValidateFileVersion, 6, 0, 7, 5).ToBool());
     EXPECT_EQ(LastErrorMessage(host), "Assembly Info Cannot be found: No.Such.Assembly.B");
 }
 

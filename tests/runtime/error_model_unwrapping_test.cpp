@@ -8,6 +8,7 @@
 #include <automation/automation.h>
 #include <automation/dispatch.h>
 
+#include "support/clr_host_ids.h"
 #include "support/clr_session.h"
 
 namespace {
@@ -17,14 +18,7 @@ using automation::Dispatcher;
 using automation::DispatchError;
 using automation::Variant;
 using velorin::test::ClrSessionTest;
-
-constexpr DISPID kWrapByName = 43;
-constexpr DISPID kGetException = 45;
-constexpr DISPID kThrowException = 46;
-constexpr DISPID kCreateException = 50;
-constexpr DISPID kClrCreateInstanceByName = 58;  // 58 to 63: by name with none to five arguments
-constexpr DISPID kGetLastClrError = 74;
-constexpr DISPID kDescribeExceptions = 81;
+using namespace velorin::test::host_id;
 
 constexpr const char* kInvocationWrapperText = "Exception has been thrown by the target of an invocation.";
 

@@ -91,100 +91,79 @@ inline std::u16string Utf16(const std::string& text) {
 }
 
 // Argument makers: each returns a VARIANT that the call's argument list then owns.
-inline VARIANT I4(LONG value) {
+
+// An initialised VARIANT of the given type; the maker then sets its value.
+inline VARIANT OfType(VARTYPE vt) {
     VARIANT v;
     VariantInit(&v);
-    v.vt = VT_I4;
+    v.vt = vt;
+    return v;
+}
+inline VARIANT I4(LONG value) {
+    VARIANT v = OfType(VT_I4);
     v.lVal = value;
     return v;
 }
 inline VARIANT I2(SHORT value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I2;
+    VARIANT v = OfType(VT_I2);
     v.iVal = value;
     return v;
 }
 inline VARIANT I8(LONGLONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I8;
+    VARIANT v = OfType(VT_I8);
     v.llVal = value;
     return v;
 }
 inline VARIANT UI1(BYTE value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_UI1;
+    VARIANT v = OfType(VT_UI1);
     v.bVal = value;
     return v;
 }
 inline VARIANT UI2(USHORT value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_UI2;
+    VARIANT v = OfType(VT_UI2);
     v.uiVal = value;
     return v;
 }
 inline VARIANT UI4(ULONG value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_UI4;
+    VARIANT v = OfType(VT_UI4);
     v.ulVal = value;
     return v;
 }
 inline VARIANT R4(float value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R4;
+    VARIANT v = OfType(VT_R4);
     v.fltVal = value;
     return v;
 }
 inline VARIANT R8(double value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_R8;
+    VARIANT v = OfType(VT_R8);
     v.dblVal = value;
     return v;
 }
 inline VARIANT Bool(bool value) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
+    VARIANT v = OfType(VT_BOOL);
     v.boolVal = value ? VARIANT_TRUE : VARIANT_FALSE;
     return v;
 }
 inline VARIANT Date(double oleDate) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DATE;
+    VARIANT v = OfType(VT_DATE);
     v.date = oleDate;
     return v;
 }
 inline VARIANT Str(const std::string& text) {
-    VARIANT v;
-    VariantInit(&v);
-    std::u16string wide = Utf16(text);
-    v.vt = VT_BSTR;
+    const std::u16string wide = Utf16(text);
+    VARIANT v = OfType(VT_BSTR);
     v.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     return v;
 }
 inline VARIANT Empty() {
-    VARIANT v;
-    VariantInit(&v);
-    return v;
+    return OfType(VT_EMPTY);
 }
 inline VARIANT Null() {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_NULL;
-    return v;
+    return OfType(VT_NULL);
 }
 // The automation mark of an omitted optional argument.
 inline VARIANT Missing() {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_ERROR;
+    VARIANT v = OfType(VT_ERROR);
     v.scode = DISP_E_PARAMNOTFOUND;
     return v;
 }
@@ -195,30 +174,25 @@ inline VARIANT Dec(ULONGLONG lo64, BYTE scale, bool negative) {
     v.decVal.Hi32 = 0;
     v.decVal.scale = scale;
     v.decVal.sign = negative ? DECIMAL_NEG : 0;
+    // A DECIMAL fills the whole VARIANT, its reserved first word being the type field: type goes in last.
     v.vt = VT_DECIMAL;
     return v;
 }
 // Shares the pointer: takes a reference of its own.
 inline VARIANT Disp(IDispatch* p) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DISPATCH;
+    VARIANT v = OfType(VT_DISPATCH);
     v.pdispVal = p;
     if (p != nullptr) p->AddRef();
     return v;
 }
 // A by-reference argument pointing at a caller-owned VARIANT (the list does not free the target).
 inline VARIANT RefVariant(VARIANT* target) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BYREF | VT_VARIANT;
+    VARIANT v = OfType(VT_BYREF | VT_VARIANT);
     v.pvarVal = target;
     return v;
 }
 inline VARIANT Ref(VARTYPE vt, void* location) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BYREF | vt;
+    VARIANT v = OfType(static_cast<VARTYPE>(VT_BYREF | vt));
     v.byref = location;
     return v;
 }

@@ -82,6 +82,41 @@ namespace VURurOrodozi.Common
             return types != null && types.Length > 0;
         }
 
+        // The finders as delegates made once: a method group would make a new delegate on every lookup.
+        private static readonly System.Func<System.Type, string, System.Type[], MethodInfo> s_findMethod = FindMethod;
+        private static readonly System.Func<System.Type, string, System.Type[], PropertyInfo> s_findProperty = FindProperty;
+        private static readonly System.Func<System.Type, string, System.Type[], FieldInfo> s_findField =
+            (type, name, types) => FirstNamed(type.GetFields(), name);
+        private static readonly System.Func<System.Type, string, System.Type[], EventInfo> s_findEvent =
+            (type, name, types) => FirstNamed(type.GetEvents(), name);
+
+        /// <summary>
+        /// A lookup answered from the cache, or found once and remembered (no member is an answer too).
+        /// The remembered key holds its own copy of the type list, which the caller may change later.
+        /// </summary>
+        private static T Lookup<T>(int kind, System.Type type, string name, System.Type[] types,
+                                   System.Func<System.Type, string, System.Type[], T> find) where T : MemberInfo
+        {
+            var key = new MemberKey(kind, type, name, HasTypes(types) ? types : null);
+            MemberInfo cached;
+            if (s_members.TryGetValue(key, out cached))
+                return (T)cached;
+            T found = find(type, name, types);
+            s_members.TryAdd(new MemberKey(kind, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
+            return found;
+        }
+
+        /// <summary>The first member whose name matches, ignoring case; null when none does.</summary>
+        private static T FirstNamed<T>(T[] members, string name) where T : MemberInfo
+        {
+            foreach (T member in members)
+            {
+                if (NameMatches(member.Name, name))
+                    return member;
+            }
+            return null;
+        }
+
         /// <summary>The method by name and optional parameter types (null entries: unresolved generic delegates).</summary>
         internal static MethodInfo GetMethod(System.Type type, string name, System.Type[] types)
         {
@@ -92,18 +127,7 @@ namespace VURurOrodozi.Common
             LastMethodLookup last = t_lastMethodLookup;
             if (last != null && last.Type == type && ReferenceEquals(last.Types, types) && last.Name == name)
                 return last.Method;
-            var key = new MemberKey(MethodLookup, type, name, HasTypes(types) ? types : null);
-            MemberInfo cached;
-            MethodInfo found;
-            if (s_members.TryGetValue(key, out cached))
-            {
-                found = (MethodInfo)cached;
-            }
-            else
-            {
-                found = FindMethod(type, name, types);
-                s_members.TryAdd(new MemberKey(MethodLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
-            }
+            MethodInfo found = Lookup(MethodLookup, type, name, types, s_findMethod);
             if (types == null || s_sharedTypeLists.ContainsKey(types))
                 t_lastMethodLookup = new LastMethodLookup { Type = type, Name = name, Types = types, Method = found };
             return found;
@@ -202,27 +226,14 @@ namespace VURurOrodozi.Common
         {
             if (type == null || name == null)
                 return null;
-            var key = new MemberKey(PropertyLookup, type, name, HasTypes(types) ? types : null);
-            MemberInfo cached;
-            if (s_members.TryGetValue(key, out cached))
-                return (PropertyInfo)cached;
-            PropertyInfo found = FindProperty(type, name, types);
-            s_members.TryAdd(new MemberKey(PropertyLookup, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
-            return found;
+            return Lookup(PropertyLookup, type, name, types, s_findProperty);
         }
 
         private static PropertyInfo FindProperty(System.Type type, string name, System.Type[] types)
         {
             PropertyInfo[] properties = type.GetProperties();
             if (!HasTypes(types))
-            {
-                foreach (PropertyInfo p in properties)
-                {
-                    if (NameMatches(p.Name, name))
-                        return p;
-                }
-                return null;
-            }
+                return FirstNamed(properties, name);
             if (System.Array.IndexOf(types, null) < 0)
             {
                 try
@@ -256,21 +267,7 @@ namespace VURurOrodozi.Common
         {
             if (type == null || name == null)
                 return null;
-            var key = new MemberKey(FieldLookup, type, name, null);
-            MemberInfo cached;
-            if (s_members.TryGetValue(key, out cached))
-                return (FieldInfo)cached;
-            FieldInfo found = null;
-            foreach (FieldInfo f in type.GetFields())
-            {
-                if (NameMatches(f.Name, name))
-                {
-                    found = f;
-                    break;
-                }
-            }
-            s_members.TryAdd(key, found);
-            return found;
+            return Lookup(FieldLookup, type, name, null, s_findField);
         }
 
         /// <summary>The first event whose name matches, ignoring case.</summary>
@@ -278,21 +275,7 @@ namespace VURurOrodozi.Common
         {
             if (type == null || name == null)
                 return null;
-            var key = new MemberKey(EventLookup, type, name, null);
-            MemberInfo cached;
-            if (s_members.TryGetValue(key, out cached))
-                return (EventInfo)cached;
-            EventInfo found = null;
-            foreach (EventInfo e in type.GetEvents())
-            {
-                if (NameMatches(e.Name, name))
-                {
-                    found = e;
-                    break;
-                }
-            }
-            s_members.TryAdd(key, found);
-            return found;
+            return Lookup(EventLookup, type, name, null, s_findEvent);
         }
 
         /// <summary>

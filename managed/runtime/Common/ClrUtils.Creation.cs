@@ -241,6 +241,15 @@ namespace VURurOrodozi.Common
             return held != null ? held.FieldType : typeof(object);
         }
 
+        /// <summary>The array a value is or a wrapper holds; anything else is refused.</summary>
+        private static System.Array RequireArray(object value)
+        {
+            var array = UnwrapObject(value) as System.Array;
+            if (array == null)
+                throw new System.ArgumentException(ClrRes.sObjectNotArray);
+            return array;
+        }
+
         /// <summary>
         /// The array with wrappers replaced by what they hold. Object arrays change in place; other arrays
         /// are copied into a new array of the declared element type (for a wrapper element type, the type
@@ -250,9 +259,7 @@ namespace VURurOrodozi.Common
         {
             if (value == null)
                 return null;
-            var array = UnwrapObject(value) as System.Array;
-            if (array == null)
-                throw new System.ArgumentException(ClrRes.sObjectNotArray);
+            System.Array array = RequireArray(value);
             if (array.Rank > 1)
                 return array;
             System.Type elementType = array.GetType().GetElementType();
@@ -295,9 +302,7 @@ namespace VURurOrodozi.Common
         {
             if (value == null)
                 return null;
-            var array = UnwrapObject(value) as System.Array;
-            if (array == null)
-                throw new System.ArgumentException(ClrRes.sObjectNotArray);
+            System.Array array = RequireArray(value);
             if (type == null || array.Rank > 1)
                 return array;
             if (type == typeof(object))
