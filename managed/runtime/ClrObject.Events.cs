@@ -163,6 +163,8 @@ namespace VURurOrodozi
         private void AttachDirect(string eventName, System.Delegate callback, bool attach)
         {
             EventInfo info = RequireEvent(eventName);
+            if (callback == null)
+                throw new System.ArgumentNullException("EventHandler");
             AttachHandler(info, HandlerCalling(info, callback), attach);
         }
 

@@ -259,6 +259,12 @@ TEST_F(DynamicTest, EventCallbacksAreFoundAgainWhateverTheNameCase) {
     // Direct attachment with a zero pointer does nothing, even for an unknown event.
     widget.Call(clr_id::kRegisterEventCallBackDirect, "NoSuchEvent",
                 HostObject().Call(host_id::kCreateManagedPointer, LONGLONG{0}));
+    // A missing delegate is a clear argument error, in both directions, not a null dereference.
+    for (DISPID direct : {clr_id::kRegisterEventCallBackDirect + 2, clr_id::kRegisterEventCallBackDirect + 3}) {
+        std::string error = ErrorOf([&] { widget.Call(direct, "Changed", Variant::Null()); });
+        EXPECT_NE(error.find("EventHandler"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Object reference not set"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -305,20 +305,22 @@ namespace VURurOrodozi.Common
             System.Array array = RequireArray(value);
             if (type == null || array.Rank > 1)
                 return array;
+            // Arrays from native callers may start at any index: read through the real lower bound.
+            int lower = array.GetLowerBound(0);
             if (type == typeof(object))
             {
                 for (int i = 0; i < array.Length; i++)
                 {
-                    object item = array.GetValue(i);
+                    object item = array.GetValue(lower + i);
                     if (UnwrapObject(item) is System.Array)
-                        array.SetValue(ChangeArrayElementType(item, type), i);
+                        array.SetValue(ChangeArrayElementType(item, type), lower + i);
                 }
                 return array;
             }
             System.Array result = System.Array.CreateInstance(type, array.Length);
             for (int i = 0; i < array.Length; i++)
             {
-                object item = array.GetValue(i);
+                object item = array.GetValue(lower + i);
                 object converted;
                 if (item == null)
                     converted = null;
