@@ -14,7 +14,7 @@ namespace VURurOrodozi
     /// into it would fail with a type mismatch.
     /// </remarks>
     [ComVisible(true)]
-    public class ObjectArray : IClrObject
+    public partial class ObjectArray : IClrObject
     {
         internal object[] _ObjectArray;
 

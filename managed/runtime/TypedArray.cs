@@ -10,7 +10,7 @@ namespace VURurOrodozi
     /// <typeparam name="T">The element type of the .NET array.</typeparam>
     /// <typeparam name="E">The element type in the members' signatures.</typeparam>
     [ComVisible(true)]
-    public abstract class TypedArray<T, E> : IClrObject
+    public abstract partial class TypedArray<T, E> : IClrObject
     {
         internal T[] _array;
 
