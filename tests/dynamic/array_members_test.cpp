@@ -75,8 +75,10 @@ inline constexpr DISPID kListAdd = 7;
 using Member = std::variant<DISPID, const char*>;
 
 std::string MemberText(const Member& member) {
-    return std::holds_alternative<DISPID>(member) ? "#" + std::to_string(std::get<DISPID>(member))
-                                                  : std::string(std::get<const char*>(member));
+    if (!std::holds_alternative<DISPID>(member)) return std::string(std::get<const char*>(member));
+    std::string text = "#";
+    text += std::to_string(std::get<DISPID>(member));
+    return text;
 }
 
 class ArrayMembersTest : public DynamicTest {

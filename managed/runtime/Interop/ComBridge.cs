@@ -84,12 +84,27 @@ namespace VURurOrodozi.Interop
             {
                 return null;
             }
-            System.IntPtr handle = NativeMethods.GetWrapperHandle(p);
-            if (handle != System.IntPtr.Zero)
+            WrapperState state = NativeMethods.GetWrapperState(p);
+            if (state != null)
             {
-                return StateOf(handle).Target;
+                return state.Target;
             }
             return new ComObjectHolder(p);
+        }
+
+        /// <summary>
+        /// The very object behind one of our own wrappers, or null for zero and for a foreign pointer
+        /// (which, unlike <see cref="ObjectForInterface"/>, gets no holder): the cheap first try of an
+        /// argument conversion.
+        /// </summary>
+        internal static object OwnObjectForInterface(System.IntPtr p)
+        {
+            if (p == System.IntPtr.Zero)
+            {
+                return null;
+            }
+            WrapperState state = NativeMethods.GetWrapperState(p);
+            return state == null ? null : state.Target;
         }
 
         public static unsafe int QueryInterface(System.IntPtr p, ref System.Guid iid, out System.IntPtr ppv)
@@ -123,11 +138,6 @@ namespace VURurOrodozi.Interop
             return p == System.IntPtr.Zero || NativeMethods.IsReadableInterface(p) == 0
                 ? 0
                 : (int)NativeMethods.ComRelease(p);
-        }
-
-        internal static WrapperState StateOf(System.IntPtr handle)
-        {
-            return (WrapperState)GCHandle.FromIntPtr(handle).Target;
         }
 
         /// <summary>

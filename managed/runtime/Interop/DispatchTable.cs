@@ -290,7 +290,7 @@ namespace VURurOrodozi.Interop
                 visible = typeof(object);
             }
             const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
-            MemberInfo[] own = MembersOf(visible, flags);
+            MemberInfo[] own = WithoutHiddenMembers(MembersOf(visible, flags));
             System.Array.Sort(own, CompareByDeclaration);
             members.AddRange(own);
             if (visible != type)
@@ -318,6 +318,126 @@ namespace VURurOrodozi.Interop
                 }
             }
             return members;
+        }
+
+        /// <summary>
+        /// Drops the base-class members that a more derived member hides by name and signature (C# `new`
+        /// or override): reflection lists both, but a caller of the derived type only ever reaches the
+        /// derived one, so the hidden member must neither answer a call nor share the name's identifier.
+        /// </summary>
+        private static MemberInfo[] WithoutHiddenMembers(MemberInfo[] members)
+        {
+            var byName = new Dictionary<string, List<int>>(System.StringComparer.Ordinal);
+            for (int i = 0; i < members.Length; i++)
+            {
+                List<int> sameName;
+                if (!byName.TryGetValue(members[i].Name, out sameName))
+                {
+                    sameName = new List<int>();
+                    byName.Add(members[i].Name, sameName);
+                }
+                sameName.Add(i);
+            }
+            var hidden = new bool[members.Length];
+            bool any = false;
+            foreach (List<int> sameName in byName.Values)
+            {
+                if (sameName.Count < 2)
+                {
+                    continue;
+                }
+                foreach (int i in sameName)
+                {
+                    foreach (int j in sameName)
+                    {
+                        if (i != j && Hides(members[j], members[i]))
+                        {
+                            hidden[i] = true;
+                            any = true;
+                            break;
+                        }
+                    }
+                }
+            }
+            if (!any)
+            {
+                return members;
+            }
+            var kept = new List<MemberInfo>(members.Length);
+            for (int i = 0; i < members.Length; i++)
+            {
+                if (!hidden[i])
+                {
+                    kept.Add(members[i]);
+                }
+            }
+            return kept.ToArray();
+        }
+
+        /// <summary>Whether <paramref name="derived"/> hides <paramref name="hiddenMember"/> (same name assumed).</summary>
+        private static bool Hides(MemberInfo derived, MemberInfo hiddenMember)
+        {
+            System.Type derivedType = derived.DeclaringType;
+            System.Type baseType = hiddenMember.DeclaringType;
+            if (derivedType == null || baseType == null || derivedType == baseType || !derivedType.IsSubclassOf(baseType))
+            {
+                return false;
+            }
+            var derivedMethod = derived as MethodInfo;
+            var baseMethod = hiddenMember as MethodInfo;
+            if (derivedMethod != null && baseMethod != null &&
+                derivedMethod.GetGenericArguments().Length != baseMethod.GetGenericArguments().Length)
+            {
+                return false;
+            }
+            System.Type[] a, b;
+            try
+            {
+                a = SignatureOf(derived);
+                b = SignatureOf(hiddenMember);
+            }
+            catch (System.Exception)
+            {
+                // A signature that cannot be loaded hides nothing; the member itself is dropped later.
+                return false;
+            }
+            if (a == null || b == null || a.Length != b.Length)
+            {
+                return false;
+            }
+            for (int k = 0; k < a.Length; k++)
+            {
+                if (a[k] != b[k])
+                {
+                    return false;
+                }
+            }
+            return true;
+        }
+
+        /// <summary>The parameter types a member is called with (a property's index, none for a field); null for other kinds.</summary>
+        private static System.Type[] SignatureOf(MemberInfo member)
+        {
+            ParameterInfo[] parameters;
+            switch (member.MemberType)
+            {
+                case MemberTypes.Method:
+                    parameters = ((MethodInfo)member).GetParameters();
+                    break;
+                case MemberTypes.Property:
+                    parameters = ((PropertyInfo)member).GetIndexParameters();
+                    break;
+                case MemberTypes.Field:
+                    return System.Type.EmptyTypes;
+                default:
+                    return null;
+            }
+            var types = new System.Type[parameters.Length];
+            for (int k = 0; k < parameters.Length; k++)
+            {
+                types[k] = parameters[k].ParameterType;
+            }
+            return types;
         }
 
         private static MemberInfo[] MembersOf(System.Type type, BindingFlags flags)

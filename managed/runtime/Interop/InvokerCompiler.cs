@@ -39,6 +39,9 @@ namespace VURurOrodozi.Interop
             "RequiredArgumentAt", BindingFlags.Static | BindingFlags.NonPublic);
         private static readonly MethodInfo s_toType = typeof(VariantReader).GetMethod("ToType");
         private static readonly MethodInfo s_writeBack = typeof(VariantWriter).GetMethod("WriteBack");
+        private static readonly MethodInfo s_bstrToString = typeof(VariantReader).GetMethod("BstrToString");
+        private static readonly MethodInfo s_ownObjectForInterface = typeof(ComBridge).GetMethod(
+            "OwnObjectForInterface", BindingFlags.Static | BindingFlags.NonPublic);
 
         private static KeyValuePair<System.Type, string> Pair(System.Type type, string name)
         {
@@ -315,6 +318,16 @@ namespace VURurOrodozi.Interop
         /// <summary>With a Variant* on the stack, leaves its value as <paramref name="type"/>.</summary>
         private static void EmitRead(ILGenerator il, List<object> constants, System.Type type)
         {
+            if (type == typeof(string))
+            {
+                EmitReadString(il);
+                return;
+            }
+            if (IsObjectReference(type) || type == typeof(object))
+            {
+                EmitReadReference(il, constants, type);
+                return;
+            }
             MethodInfo reader;
             // Enumerations take the general path, which also accepts their names as text.
             if (!type.IsEnum && s_readers.TryGetValue(type, out reader))
@@ -326,6 +339,87 @@ namespace VURurOrodozi.Interop
             il.Emit(OpCodes.Castclass, typeof(System.Type));
             il.Emit(OpCodes.Call, s_toType);
             il.Emit(OpCodes.Unbox_Any, type);
+        }
+
+        /// <summary>Class and interface types other than string and object: arguments our own wrappers carry.</summary>
+        private static bool IsObjectReference(System.Type type)
+        {
+            return !type.IsValueType && !type.IsPointer && !type.IsByRef && !type.ContainsGenericParameters &&
+                   type != typeof(object) && type != typeof(string);
+        }
+
+        /// <summary>
+        /// With a Variant* on the stack, leaves its text: a VT_BSTR becomes a string in one copy, anything
+        /// else takes the general reader with its coercions.
+        /// </summary>
+        private static void EmitReadString(ILGenerator il)
+        {
+            LocalBuilder argument = il.DeclareLocal(typeof(Variant*));
+            Label slow = il.DefineLabel();
+            Label done = il.DefineLabel();
+            il.Emit(OpCodes.Stloc, argument);
+            il.Emit(OpCodes.Ldloc, argument);
+            il.Emit(OpCodes.Ldind_U2);
+            il.Emit(OpCodes.Ldc_I4, (int)VarType.Bstr);
+            il.Emit(OpCodes.Bne_Un, slow);
+            EmitLoadPointerValue(il, argument);
+            il.Emit(OpCodes.Call, s_bstrToString);
+            il.Emit(OpCodes.Br, done);
+            il.MarkLabel(slow);
+            il.Emit(OpCodes.Ldloc, argument);
+            il.Emit(OpCodes.Call, s_readers[typeof(string)]);
+            il.MarkLabel(done);
+        }
+
+        /// <summary>
+        /// With a Variant* on the stack, leaves its object as <paramref name="type"/> (a class, an interface or
+        /// object itself): a VT_DISPATCH of one of our wrappers whose object fits is taken as it is (one
+        /// native lookup of the wrapper's handle, no allocation); anything else, and an object that does
+        /// not fit, takes the general conversion.
+        /// </summary>
+        private static void EmitReadReference(ILGenerator il, List<object> constants, System.Type type)
+        {
+            LocalBuilder argument = il.DeclareLocal(typeof(Variant*));
+            Label slow = il.DefineLabel();
+            Label done = il.DefineLabel();
+            il.Emit(OpCodes.Stloc, argument);
+            il.Emit(OpCodes.Ldloc, argument);
+            il.Emit(OpCodes.Ldind_U2);
+            il.Emit(OpCodes.Ldc_I4, (int)VarType.Dispatch);
+            il.Emit(OpCodes.Bne_Un, slow);
+            EmitLoadPointerValue(il, argument);
+            il.Emit(OpCodes.Call, s_ownObjectForInterface);
+            if (type != typeof(object))
+            {
+                il.Emit(OpCodes.Isinst, type);
+            }
+            il.Emit(OpCodes.Dup);
+            il.Emit(OpCodes.Brtrue, done);
+            il.Emit(OpCodes.Pop);
+            il.MarkLabel(slow);
+            il.Emit(OpCodes.Ldloc, argument);
+            if (type == typeof(object))
+            {
+                // An object parameter takes the value as it came.
+                il.Emit(OpCodes.Call, s_readers[typeof(object)]);
+            }
+            else
+            {
+                EmitConstant(il, constants, type);
+                il.Emit(OpCodes.Castclass, typeof(System.Type));
+                il.Emit(OpCodes.Call, s_toType);
+                il.Emit(OpCodes.Castclass, type);
+            }
+            il.MarkLabel(done);
+        }
+
+        /// <summary>Pushes the pointer a VARIANT holds (a BSTR or an interface pointer).</summary>
+        private static void EmitLoadPointerValue(ILGenerator il, LocalBuilder argument)
+        {
+            il.Emit(OpCodes.Ldloc, argument);
+            il.Emit(OpCodes.Ldc_I4_8);
+            il.Emit(OpCodes.Add);
+            il.Emit(OpCodes.Ldind_I);
         }
 
         /// <summary>With a value of <paramref name="type"/> on the stack, writes it to the result VARIANT.</summary>

@@ -16,9 +16,9 @@ namespace VURurOrodozi.Interop
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int TryAddRefWrapper(System.IntPtr wrapper);
 
-        /// <summary>The GC handle behind one of our own interface pointers, or zero for a foreign one.</summary>
+        /// <summary>The state behind one of our own interface pointers (its GC handle's target), or null for a foreign one.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern System.IntPtr GetWrapperHandle(System.IntPtr unknown);
+        public static extern WrapperState GetWrapperState(System.IntPtr unknown);
 
         // Interface pointers of any origin.
         /// <summary>1 when the number can be an interface pointer (it and its IUnknown slots are readable).</summary>

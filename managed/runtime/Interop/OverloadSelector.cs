@@ -248,10 +248,8 @@ namespace VURurOrodozi.Interop
             {
                 return type.IsValueType ? Impossible : Related;
             }
-            System.IntPtr handle = NativeMethods.GetWrapperHandle(pointer);
-            System.Type actual = handle != System.IntPtr.Zero
-                ? ComBridge.StateOf(handle).Target.GetType()
-                : typeof(ComObjectHolder);
+            WrapperState state = NativeMethods.GetWrapperState(pointer);
+            System.Type actual = state != null ? state.Target.GetType() : typeof(ComObjectHolder);
             if (actual == type)
             {
                 return Exact;

@@ -148,13 +148,58 @@ namespace VURurOrodozi.Interop
             }
         }
 
+        /// <summary>
+        /// The texts that arrived last, by a cheap hash of their length and three characters: callers pass
+        /// the same member and type names again and again, and handing out the same string saves the
+        /// allocation and lets the lookups downstream match by reference. Strings cannot change, so any
+        /// thread may take one; a race only costs a miss.
+        /// </summary>
+        private static readonly string[] s_recentTexts = new string[RecentTextSlots];
+
+        private const int RecentTextSlots = 512;
+        private const int LongestRecentText = 64;
+
         public static string BstrToString(System.IntPtr bstr)
         {
             if (bstr == System.IntPtr.Zero)
             {
                 return null;
             }
-            return new string((char*)bstr, 0, (int)NativeMethods.SysStringLen(bstr));
+            // The length prefix in front of the text counts bytes; reading it saves a native call.
+            char* text = (char*)bstr;
+            int length = (int)(((uint*)bstr)[-1] >> 1);
+            if (length == 0)
+            {
+                return string.Empty;
+            }
+            if (length > LongestRecentText)
+            {
+                return new string(text, 0, length);
+            }
+            int slot = (length * 31 + text[0] * 7 + text[length >> 1] * 3 + text[length - 1]) & (RecentTextSlots - 1);
+            string recent = s_recentTexts[slot];
+            if (recent != null && recent.Length == length && SameText(recent, text, length))
+            {
+                return recent;
+            }
+            string fresh = new string(text, 0, length);
+            s_recentTexts[slot] = fresh;
+            return fresh;
+        }
+
+        private static bool SameText(string known, char* text, int length)
+        {
+            fixed (char* k = known)
+            {
+                for (int i = 0; i < length; i++)
+                {
+                    if (k[i] != text[i])
+                    {
+                        return false;
+                    }
+                }
+            }
+            return true;
         }
 
         public static System.DateTime OleDateToDateTime(double date, Variant* argument)

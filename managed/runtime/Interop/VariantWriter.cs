@@ -198,8 +198,30 @@ namespace VURurOrodozi.Interop
                 r->vt = VarType.Empty;
                 return;
             }
+            // The commonest boxed values first, by exact type (no reflection for them).
+            System.Type type = value.GetType();
+            if (type == typeof(int))
+            {
+                WriteInt32(r, (int)value);
+                return;
+            }
+            if (type == typeof(string))
+            {
+                WriteString(r, (string)value);
+                return;
+            }
+            if (type == typeof(bool))
+            {
+                WriteBoolean(r, (bool)value);
+                return;
+            }
+            if (type == typeof(double))
+            {
+                WriteDouble(r, (double)value);
+                return;
+            }
             // Enumerations report the type code of their underlying type, so they become that integer.
-            switch (System.Type.GetTypeCode(value.GetType()))
+            switch (System.Type.GetTypeCode(type))
             {
                 case System.TypeCode.DBNull: r->vt = VarType.Null; return;
                 case System.TypeCode.Boolean: WriteBoolean(r, (bool)value); return;

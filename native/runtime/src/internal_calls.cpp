@@ -28,9 +28,12 @@ int32_t TryAddRefWrapper(void* wrapper) {
     return ours != nullptr && ours->TryAddRef() ? 1 : 0;
 }
 
-intptr_t GetWrapperHandle(void* unknown) {
+// The managed state behind one of our interface pointers, straight from the wrapper's GC handle (no
+// lookup by address, no managed allocation); null for a foreign pointer. Called from managed code, so
+// the thread is in a state where it may hold the object reference.
+MonoObject* GetWrapperState(void* unknown) {
     auto* ours = ManagedObjectWrapper::FromInterface(unknown);
-    return ours != nullptr ? ours->GcHandle() : 0;
+    return ours != nullptr ? mono_gchandle_get_target(static_cast<uint32_t>(ours->GcHandle())) : nullptr;
 }
 
 // Reads size bytes at address without faulting: process_vm_readv reports an unmapped address as
@@ -116,7 +119,7 @@ struct InternalCall {
 const InternalCall kInternalCalls[] = {
     {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
     {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
-    {"GetWrapperHandle", reinterpret_cast<const void*>(&GetWrapperHandle)},
+    {"GetWrapperState", reinterpret_cast<const void*>(&GetWrapperState)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
