@@ -323,8 +323,19 @@ namespace VURurOrodozi
         [DispId(102)]
         public object InvokeMethod(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
         {
-            return Invoke(MethodName, ClrUtils.ResolveTypeNames(ParameterTypeNames, true), Parameters);
+            ClrUtils.MethodBinding binding = m_lastBinding;
+            if (binding == null || !binding.Matches(m_type, MethodName, ParameterTypeNames))
+            {
+                binding = ClrUtils.BindMethod(m_type, MethodName, ParameterTypeNames);
+                if (ClrUtils.IsReusable(binding))
+                    m_lastBinding = binding;
+            }
+            return Invoke(binding, Parameters);
         }
+
+        // The binding of the last call by name with a type-name list: callers repeat the same call, and
+        // the binding lets it skip resolution and lookups. Replaced whole, so threads need no lock.
+        private ClrUtils.MethodBinding m_lastBinding;
 
         [DispId(103)]
         public ClrObject InvokeMethod_(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
@@ -410,24 +421,31 @@ namespace VURurOrodozi
             MethodInfo method = ClrUtils.GetMethod(type, methodName, types);
             if (method == null)
                 throw ClrUtils.MemberNotFound("MethodInfo", methodName, type);
+            return Invoke(ClrUtils.BindFoundMethod(type, methodName, types, method), parameters);
+        }
+
+        /// <summary>The invocation algorithm after the lookup: argument preparation, call, variable-argument fallback.</summary>
+        private object Invoke(ClrUtils.MethodBinding binding, ObjectArray parameters)
+        {
+            MethodInfo method = binding.Method;
             object[] arguments = null;
             if (parameters != null)
             {
-                ClrUtils.GetMethodParameterTypedObjectArray(parameters, types, this, method);
+                ClrUtils.PrepareArguments(binding, parameters, this);
                 arguments = parameters.ToArray();
             }
-            if (ClrUtils.MethodFacts(method).IsVarArgs)
-                return InvokeVarArgs(type, method, types, parameters);
+            if (binding.Facts.IsVarArgs)
+                return InvokeVarArgs(binding.Type, method, binding.Types, parameters);
             try
             {
-                return ClrUtils.InvokeMethod(method, Target, arguments);
+                return ClrUtils.InvokeMethod(binding.Facts, Target, arguments);
             }
             catch (System.NotSupportedException)
             {
                 if (!method.ToString().EndsWith("System.Object, ...)", System.StringComparison.Ordinal))
                     throw;
                 object result;
-                if (TryInvokeParamArrayTwin(type, method, types, parameters, out result))
+                if (TryInvokeParamArrayTwin(binding.Type, method, binding.Types, parameters, out result))
                     return result;
                 throw;
             }

@@ -2,7 +2,9 @@ using System.Collections.Concurrent;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Reflection;
+using System.Runtime.CompilerServices;
 using System.Text;
+using System.Threading;
 
 namespace VURurOrodozi.Common
 {
@@ -341,6 +343,150 @@ namespace VURurOrodozi.Common
         }
 
         /// <summary>
+        /// A by-name call resolved once: the type, the name and type-name list as asked, the types and the
+        /// method they resolved to, the method's facts and how each argument is prepared. Never changed
+        /// once made, so any thread may use it; it holds while no assembly has loaded since it was made.
+        /// </summary>
+        internal sealed class MethodBinding
+        {
+            internal readonly System.Type Type;
+            internal readonly string Name;
+            internal readonly string TypeNames;
+            internal readonly int Generation;
+            internal readonly System.Type[] Types;
+            internal readonly MethodInfo Method;
+            internal readonly InvokerEntry Facts;
+
+            // Per given type: the type its argument is prepared for (by-reference marks removed; null:
+            // left as it is) and how; null when no types were given.
+            internal readonly System.Type[] ArgumentTargets;
+            internal readonly ArgumentKind[] ArgumentKinds;
+
+            internal MethodBinding(System.Type type, string name, string typeNames, int generation,
+                                   System.Type[] types, MethodInfo method)
+            {
+                Type = type;
+                Name = name;
+                TypeNames = typeNames;
+                Generation = generation;
+                Types = types;
+                Method = method;
+                Facts = MethodFacts(method);
+                if (!HasTypes(types))
+                    return;
+                System.Type[] parameters = Facts.ParameterTypes;
+                ArgumentTargets = new System.Type[types.Length];
+                ArgumentKinds = new ArgumentKind[types.Length];
+                for (int i = 0; i < types.Length; i++)
+                {
+                    System.Type target = types[i] ?? (i < parameters.Length ? parameters[i] : null);
+                    if (target == null)
+                        continue;
+                    if (target.IsByRef)
+                        target = target.GetElementType();
+                    ArgumentTargets[i] = target;
+                    ArgumentKinds[i] = KindOf(target);
+                }
+            }
+
+            /// <summary>
+            /// Whether the binding answers this call: the same type and strings (the same instances
+            /// mostly, as the bridge hands out repeated texts; else compared by content).
+            /// </summary>
+            internal bool Matches(System.Type type, string name, string typeNames)
+            {
+                return ReferenceEquals(Type, type) && (ReferenceEquals(Name, name) || string.Equals(Name, name)) &&
+                       (ReferenceEquals(TypeNames, typeNames) || string.Equals(TypeNames, typeNames)) &&
+                       Generation == s_assemblyGeneration;
+            }
+        }
+
+        // Bindings of recent calls from every object and thread, one per slot by a cheap hash; a race or
+        // a collision only costs a fresh resolution.
+        private const int BindingSlots = 1024;
+        private static readonly MethodBinding[] s_bindings = new MethodBinding[BindingSlots];
+
+        private static int BindingSlot(System.Type type, string name, string typeNames)
+        {
+            int hash = RuntimeHelpers.GetHashCode(type) * 31 + CheapHash(name);
+            return (hash * 31 + CheapHash(typeNames)) & (BindingSlots - 1);
+        }
+
+        private static int CheapHash(string text)
+        {
+            if (text == null)
+                return 0;
+            int length = text.Length;
+            if (length == 0)
+                return 1;
+            return length * 31 + text[0] * 7 + text[length >> 1] * 3 + text[length - 1];
+        }
+
+        /// <summary>
+        /// The binding of a call of the method by name with a type-name list (unresolved generic names
+        /// left null), as <see cref="ResolveTypeNames"/> and <see cref="GetMethod"/> give it: from the recent
+        /// calls, or resolved now with their errors (the type-name list is resolved first). A binding made
+        /// of a list with an unresolved element is not kept.
+        /// </summary>
+        internal static MethodBinding BindMethod(System.Type type, string name, string typeNames)
+        {
+            int slot = type == null ? 0 : BindingSlot(type, name, typeNames);
+            MethodBinding binding = type == null ? null : Volatile.Read(ref s_bindings[slot]);
+            if (binding != null && binding.Matches(type, name, typeNames))
+                return binding;
+            int generation = Volatile.Read(ref s_assemblyGeneration);
+            System.Type[] types = ResolveTypeNames(typeNames, true);
+            if (type == null)
+                throw new System.InvalidOperationException(ClrRes.sNullType);
+            MethodInfo method = GetMethod(type, name, types);
+            if (method == null)
+                throw MemberNotFound("MethodInfo", name, type);
+            binding = new MethodBinding(type, name, typeNames, generation, types, method);
+            if (types == null || System.Array.IndexOf(types, null) < 0)
+                Volatile.Write(ref s_bindings[slot], binding);
+            return binding;
+        }
+
+        /// <summary>The binding of one call of a method already found; it is not kept for later calls.</summary>
+        internal static MethodBinding BindFoundMethod(System.Type type, string name, System.Type[] types, MethodInfo method)
+        {
+            return new MethodBinding(type, name, null, Volatile.Read(ref s_assemblyGeneration), types, method);
+        }
+
+        /// <summary>Whether the binding may answer later calls: its type-name list resolved completely.</summary>
+        internal static bool IsReusable(MethodBinding binding)
+        {
+            return binding.Types == null || System.Array.IndexOf(binding.Types, null) < 0;
+        }
+
+        /// <summary>
+        /// <see cref="GetMethodParameterTypedObjectArray"/> for a bound call: the same preparation, with
+        /// the parameter facts taken from the binding; arguments already of their inbuilt type stay.
+        /// </summary>
+        internal static void PrepareArguments(MethodBinding binding, ObjectArray objectArray, ClrObject targetObject)
+        {
+            System.Type[] targets = binding.ArgumentTargets;
+            if (objectArray == null || targets == null)
+                return;
+            object[] values = objectArray.ToArray();
+            if (values == null || !ReferenceEquals(values.GetType(), typeof(object[])))
+                return;
+            int count = System.Math.Min(values.Length, targets.Length);
+            ArgumentKind[] kinds = binding.ArgumentKinds;
+            for (int i = 0; i < count; i++)
+            {
+                object e = values[i];
+                System.Type target = targets[i];
+                if (e == null || target == null)
+                    continue;
+                ArgumentKind kind = kinds[i];
+                if (kind == ArgumentKind.Inbuilt && ReferenceEquals(e.GetType(), target))
+                    continue;
+                values[i] = PrepareArgument(e, target, kind, targetObject, binding.Method);
+            }
+        }
+
+        /// <summary>
         /// Prepares the argument list in place for the parameter types (a null given type takes the
         /// method's parameter type): delegates from function pointers, enumerations, values of the
         /// inbuilt types, arrays of a parameter's element type, and unwrapped nested lists.
@@ -373,7 +519,7 @@ namespace VURurOrodozi.Common
                     continue;
                 if (target.IsByRef)
                     target = target.GetElementType();
-                values[i] = PrepareArgument(e, target, targetObject, method);
+                values[i] = PrepareArgument(e, target, KindOf(target), targetObject, method);
             }
             return objectArray;
         }
@@ -391,7 +537,7 @@ namespace VURurOrodozi.Common
         }
 
         /// <summary>How an argument is prepared for a parameter type; fixed per type.</summary>
-        private enum ArgumentKind
+        internal enum ArgumentKind
         {
             Delegate,
             Enumeration,
@@ -422,9 +568,9 @@ namespace VURurOrodozi.Common
             return kind;
         }
 
-        private static object PrepareArgument(object e, System.Type target, ClrObject targetObject, MethodBase method)
+        private static object PrepareArgument(object e, System.Type target, ArgumentKind kind, ClrObject targetObject,
+                                              MethodBase method)
         {
-            ArgumentKind kind = KindOf(target);
             if (kind == ArgumentKind.Inbuilt && e.GetType() == target)
                 return e;
             if (kind == ArgumentKind.Delegate)

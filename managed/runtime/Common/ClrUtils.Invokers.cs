@@ -15,25 +15,34 @@ namespace VURurOrodozi.Common
         /// <summary>What a call of one method needs to know about it, gathered once.</summary>
         internal sealed class InvokerEntry
         {
+            internal MethodInfo Method;
             internal int Calls;
-            internal CompiledInvoker Invoker;
+            internal volatile CompiledInvoker Invoker;
             internal System.Type[] ParameterTypes;
             internal System.Type[] ValueTypes;      // by-reference parameters: their element types
+            internal bool[] ValueIsValueType;
             internal bool[] AcceptsNull;
             internal bool IsStatic;
             internal bool IsVarArgs;
             internal System.Type DeclaringType;
-            internal bool NotCompilable;
+            internal volatile bool NotCompilable;
+
+            // The runtime type of a target last found to declare the method: whether a type does is a
+            // fixed fact, so the next call with a target of that type skips the check.
+            internal volatile System.Type FittingTargetType;
         }
 
         /// <summary>The facts about a method that invocation and argument preparation use.</summary>
         internal static InvokerEntry MethodFacts(MethodInfo method)
         {
-            return s_invokers.GetOrAdd(method, CreateEntry);
+            return s_invokers.GetOrAdd(method, s_createEntry);
         }
 
         private static readonly ConcurrentDictionary<MethodInfo, InvokerEntry> s_invokers =
             new ConcurrentDictionary<MethodInfo, InvokerEntry>();
+
+        // Made once: a method group would make a new delegate on every lookup.
+        private static readonly System.Func<MethodInfo, InvokerEntry> s_createEntry = CreateEntry;
 
         /// <summary>
         /// Calls the method as reflection's Invoke does (by-reference results written back into
@@ -41,15 +50,24 @@ namespace VURurOrodozi.Common
         /// </summary>
         internal static object InvokeMethod(MethodInfo method, object target, object[] arguments)
         {
-            InvokerEntry entry = s_invokers.GetOrAdd(method, CreateEntry);
-            if (entry.Invoker == null && !entry.NotCompilable && System.Threading.Interlocked.Increment(ref entry.Calls) >= 2)
-                Compile(method, entry);
+            return InvokeMethod(MethodFacts(method), target, arguments);
+        }
+
+        /// <summary>The call of <see cref="InvokeMethod(MethodInfo, object, object[])"/> with the method's facts at hand.</summary>
+        internal static object InvokeMethod(InvokerEntry entry, object target, object[] arguments)
+        {
             CompiledInvoker invoker = entry.Invoker;
+            if (invoker == null)
+            {
+                if (!entry.NotCompilable && System.Threading.Interlocked.Increment(ref entry.Calls) >= 2)
+                    Compile(entry);
+                invoker = entry.Invoker;
+            }
             if (invoker != null && ArgumentsFit(entry, target, arguments))
                 return invoker(target, arguments);
             try
             {
-                return method.Invoke(target, arguments);
+                return entry.Method.Invoke(target, arguments);
             }
             catch (TargetInvocationException e)
             {
@@ -60,9 +78,11 @@ namespace VURurOrodozi.Common
         private static InvokerEntry CreateEntry(MethodInfo method)
         {
             var entry = new InvokerEntry();
+            entry.Method = method;
             ParameterInfo[] parameters = method.GetParameters();
             entry.ParameterTypes = new System.Type[parameters.Length];
             entry.ValueTypes = new System.Type[parameters.Length];
+            entry.ValueIsValueType = new bool[parameters.Length];
             entry.AcceptsNull = new bool[parameters.Length];
             for (int i = 0; i < parameters.Length; i++)
             {
@@ -71,6 +91,7 @@ namespace VURurOrodozi.Common
                 System.Type valueType = type.IsByRef ? type.GetElementType() : type;
                 entry.AcceptsNull[i] = !valueType.IsValueType || System.Nullable.GetUnderlyingType(valueType) != null;
                 entry.ValueTypes[i] = System.Nullable.GetUnderlyingType(valueType) ?? valueType;
+                entry.ValueIsValueType[i] = entry.ValueTypes[i].IsValueType;
             }
             entry.IsStatic = method.IsStatic;
             entry.IsVarArgs = (method.CallingConvention & CallingConventions.VarArgs) != 0;
@@ -90,8 +111,20 @@ namespace VURurOrodozi.Common
             int count = arguments == null ? 0 : arguments.Length;
             if (count != entry.ValueTypes.Length)
                 return false;
-            if (!entry.IsStatic && (target == null || !entry.DeclaringType.IsInstanceOfType(target)))
-                return false;
+            if (!entry.IsStatic)
+            {
+                if (target == null)
+                    return false;
+                System.Type targetType = target.GetType();
+                if (!ReferenceEquals(targetType, entry.FittingTargetType))
+                {
+                    if (!entry.DeclaringType.IsInstanceOfType(target))
+                        return false;
+                    // A proxy may answer the instance check for a type it does not derive from: not remembered.
+                    if (entry.DeclaringType.IsAssignableFrom(targetType))
+                        entry.FittingTargetType = targetType;
+                }
+            }
             for (int i = 0; i < count; i++)
             {
                 object value = arguments[i];
@@ -103,13 +136,13 @@ namespace VURurOrodozi.Common
                 }
                 System.Type type = entry.ValueTypes[i];
                 System.Type actual = value.GetType();
-                if (actual != type && (type.IsValueType || !type.IsAssignableFrom(actual)))
+                if (!ReferenceEquals(actual, type) && (entry.ValueIsValueType[i] || !type.IsAssignableFrom(actual)))
                     return false;
             }
             return true;
         }
 
-        private static void Compile(MethodInfo method, InvokerEntry entry)
+        private static void Compile(InvokerEntry entry)
         {
             lock (entry)
             {
@@ -117,7 +150,7 @@ namespace VURurOrodozi.Common
                     return;
                 try
                 {
-                    entry.Invoker = Emit(method, entry.ParameterTypes);
+                    entry.Invoker = Emit(entry.Method, entry.ParameterTypes);
                 }
                 catch (System.Exception)
                 {
