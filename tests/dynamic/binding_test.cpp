@@ -42,6 +42,38 @@ TEST_F(DynamicTest, OverloadsAreChosenByParameterTypeNames) {
     }
 }
 
+TEST_F(DynamicTest, RepeatedCallsByNameKeepTheirOwnTargetsAndErrors) {
+    // The same name and type list on objects of different types, alternating: each call must reach its
+    // own type's method, however the bindings of earlier calls are remembered.
+    Dispatcher text = ClrObjectOf("abc");
+    Dispatcher list = NewObject("System.Collections.Generic.List`1[[System.String]]");
+    list.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.String", NewArray({"b"}).Get());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(text.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
+                      .ToInt32(),
+                  1);
+        EXPECT_EQ(list.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
+                      .ToInt32(),
+                  0);
+    }
+    // A call that worked keeps failing the same way once its object is disposed.
+    Dispatcher widget = NewObject("DynamicFixture.Widget");
+    EXPECT_EQ(widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32", NewArray({2, 3}).Get())
+                  .ToInt32(),
+              5);
+    widget.Call(clr_id::kDispose);
+    std::string first = ErrorOf([&] {
+        widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32", NewArray({2, 3}).Get());
+    });
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(ErrorOf([&] {
+                  widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32",
+                              NewArray({2, 3}).Get());
+              }),
+              first);
+}
+
 TEST_F(DynamicTest, ArgumentsAreConvertedInTheCallersList) {
     Dispatcher text = ClrObjectOf("hello world");
     Dispatcher arguments = NewArray({2.0});
