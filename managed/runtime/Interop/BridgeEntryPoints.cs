@@ -3,8 +3,9 @@ using System.Runtime.InteropServices;
 namespace VURurOrodozi.Interop
 {
     /// <summary>
-    /// The static methods the native runtime library calls (through unmanaged thunks): the two exports,
-    /// the release of a wrapper, and the first-chance exception hook. None lets an exception escape.
+    /// The bridge's static methods that the native runtime library calls (through unmanaged thunks): the
+    /// layout check, the release of a wrapper and the calls on a wrapper. None lets an exception escape.
+    /// The library's own exports live above the bridge, in <c>VURurOrodozi.HostEntryPoints</c>.
     /// The calls on a wrapper receive its <see cref="WrapperState"/> itself (the target of its GC handle).
     /// </summary>
     internal static unsafe class BridgeEntryPoints
@@ -20,55 +21,6 @@ namespace VURurOrodozi.Interop
             return HResults.S_OK;
         }
 
-        public static int GetClrHostEntryPoint(System.IntPtr* slot)
-        {
-            if (slot == null)
-            {
-                return HResults.E_POINTER;
-            }
-            *slot = System.IntPtr.Zero;
-            try
-            {
-                object host;
-                int hr = ClrHost.GetClrHostEntryPoint(out host);
-                if (hr < 0)
-                {
-                    return hr;
-                }
-                if (host == null)
-                {
-                    return HResults.E_UNEXPECTED;
-                }
-                *slot = ComBridge.GetIDispatchForObject(host);
-                return HResults.S_OK;
-            }
-            catch (System.Exception e)
-            {
-                return Marshal.GetHRForException(e);
-            }
-        }
-
-        /// <summary>The GetClrLastErrorMessage export: 1 for true; the slot receives a new BSTR (possibly empty).</summary>
-        public static int GetClrLastErrorMessage(int hresult, System.IntPtr* slot)
-        {
-            if (slot == null)
-            {
-                return 0;
-            }
-            *slot = System.IntPtr.Zero;
-            try
-            {
-                string message;
-                bool known = ClrHost.GetClrLastErrorMessage(hresult, out message);
-                *slot = VariantWriter.AllocBstr(message ?? string.Empty);
-                return known ? 1 : 0;
-            }
-            catch (System.Exception)
-            {
-                return 0;
-            }
-        }
-
         public static void ReleaseWrapper(System.IntPtr handle)
         {
             try
@@ -78,24 +30,6 @@ namespace VURurOrodozi.Interop
             catch (System.Exception)
             {
                 // Nothing the native side could do about it; the wrapper is gone either way.
-            }
-        }
-
-        /// <summary>Every thrown exception, caught or not; the native side keeps this from re-entering.</summary>
-        public static void OnExceptionThrown(object exception)
-        {
-            // The bridge's own conversion failures are answers to the caller, not errors of the program.
-            var thrown = exception as System.Exception;
-            if (thrown == null || thrown is ArgumentConversionException)
-            {
-                return;
-            }
-            try
-            {
-                ClrHost.OnFirstChanceException(thrown);
-            }
-            catch (System.Exception)
-            {
             }
         }
 

@@ -19,8 +19,11 @@ extern "C" const unsigned char velorin_managed_assembly_end[];
 namespace velorin::runtime {
 namespace {
 
-constexpr const char* kEntryClassNamespace = "VURurOrodozi.Interop";
-constexpr const char* kEntryClassName = "BridgeEntryPoints";
+// The bridge's own entries, and the library's exports that sit above the bridge.
+constexpr const char* kBridgeClassNamespace = "VURurOrodozi.Interop";
+constexpr const char* kBridgeClassName = "BridgeEntryPoints";
+constexpr const char* kHostClassNamespace = "VURurOrodozi";
+constexpr const char* kHostClassName = "HostEntryPoints";
 
 struct RuntimeState {
     std::once_flag once;
@@ -101,14 +104,15 @@ HRESULT StartOnce(RuntimeState& state) {
         if (image == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
         MonoAssembly* assembly = mono_assembly_load_from_full(image, name.c_str(), &status, 0);
         if (assembly == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
-        MonoClass* klass = mono_class_from_name(image, kEntryClassNamespace, kEntryClassName);
-        if (klass == nullptr) return E_FAIL;
+        MonoClass* klass = mono_class_from_name(image, kBridgeClassNamespace, kBridgeClassName);
+        MonoClass* host = mono_class_from_name(image, kHostClassNamespace, kHostClassName);
+        if (klass == nullptr || host == nullptr) return E_FAIL;
         ManagedEntryPoints& e = state.entryPoints;
         bool ok = Resolve(klass, "Initialize", 3, e.initialize) &&
-                  Resolve(klass, "GetClrHostEntryPoint", 1, e.getClrHostEntryPoint) &&
-                  Resolve(klass, "GetClrLastErrorMessage", 2, e.getClrLastErrorMessage) &&
+                  Resolve(host, "GetClrHostEntryPoint", 1, e.getClrHostEntryPoint) &&
+                  Resolve(host, "GetClrLastErrorMessage", 2, e.getClrLastErrorMessage) &&
                   Resolve(klass, "ReleaseWrapper", 1, e.releaseWrapper) &&
-                  Resolve(klass, "OnExceptionThrown", 1, e.onExceptionThrown) &&
+                  Resolve(host, "OnExceptionThrown", 1, e.onExceptionThrown) &&
                   Resolve(klass, "GetIDsOfNames", 4, e.getIDsOfNames) &&
                   Resolve(klass, "Invoke", 7, e.invoke) && Resolve(klass, "EnumNext", 4, e.enumNext) &&
                   Resolve(klass, "EnumSkip", 2, e.enumSkip) && Resolve(klass, "EnumReset", 1, e.enumReset) &&
