@@ -15,10 +15,20 @@ struct CastCase {
     bool fails;
 };
 
+// The text a cast's result shows: its own for values automation carries, else its ToString.
+std::string ResultText(const Variant& result) {
+    return result.Type() == VT_DISPATCH ? Dispatcher(result.ToDispatch()).Call("ToString").ToString()
+                                        : result.ToString();
+}
+
 TEST_F(DynamicTest, CastTable) {
     const std::string textToInt = "Unable to cast object of type 'System.String' to type 'System.Int32'";
     const std::vector<CastCase> cases = {
+        // The platform's change of type rounds half to even.
         {2.7, "System.Int32", "3", false},
+        {2.5, "System.Int32", "2", false},
+        {3.5, "System.Int32", "4", false},
+        {-2.5, "System.Int32", "-2", false},
         {"12", "System.Int32", "12", false},
         {"abc", "System.Int32", textToInt.c_str(), true},
         {Variant::Null(), "System.Int32",
@@ -26,7 +36,11 @@ TEST_F(DynamicTest, CastTable) {
         {Variant(), "System.Int32", "0", false},
         {12, "System.String", "12", false},
         {300, "System.Byte", "Unable to cast object of type 'System.Int32' to type 'System.Byte'", true},
+        // Conversion by constructor: StringBuilder(string).
         {"abc", "System.Text.StringBuilder", "abc", false},
+        {12, "System.Text.StringBuilder", "", false},  // StringBuilder(int capacity)
+        {2.7, "System.Text.StringBuilder",
+         "Unable to cast object of type 'System.Double' to type 'System.Text.StringBuilder'", true},
         {1, "System.DayOfWeek", "1", false},
         {"Monday", "System.DayOfWeek", "1", false},
         {"Monday, Friday", "System.AttributeTargets",
@@ -38,25 +52,62 @@ TEST_F(DynamicTest, CastTable) {
         {"255", "System.Drawing.Color", "Color [A=0, R=0, G=0, B=255]", false},
         {4278190335u, "System.Drawing.Color", "Color [A=255, R=0, G=0, B=255]", false},
         {"4278190335", "System.Drawing.Color", "Color [A=255, R=0, G=0, B=255]", false},
+        {"red", "System.Drawing.Color",
+         "Unable to cast object of type 'System.String' to type 'System.Drawing.Color'", true},
         // Two library types whose constructors take each other: no endless recursion, a plain failure.
         {"x", "VURurOrodozi.DynamicFixture.Ping",
          "Unable to cast object of type 'System.String' to type 'VURurOrodozi.DynamicFixture.Ping'", true},
     };
+    // Each case through ClrHost and through a ClrObject over the value, by number and by name.
+    struct Route {
+        const char* name;
+        bool onClrObject;
+        bool byName;
+    };
+    const Route routes[] = {{"ClrHost by DISPID", false, false},
+                            {"ClrHost by name", false, true},
+                            {"ClrObject by DISPID", true, false},
+                            {"ClrObject by name", true, true}};
     for (const CastCase& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + " from variant type " + std::to_string(c.value.Type()));
         Dispatcher type = TypeOf(c.type);
-        if (c.fails) {
-            EXPECT_EQ(ErrorOf([&] { HostObject().Call(host_id::kCast, c.value, type.Get()); }), c.expected);
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(route.name) + ": " + c.type + " from variant type " +
+                         std::to_string(c.value.Type()));
+            // A ClrObject cannot stand for nothing: the empty value has no ClrObject route.
+            if (route.onClrObject && c.value.Type() == VT_EMPTY) continue;
+            auto cast = [&]() -> Variant {
+                if (!route.onClrObject)
+                    return route.byName ? HostObject().Call("Cast", c.value, type.Get())
+                                        : HostObject().Call(host_id::kCast, c.value, type.Get());
+                Dispatcher value = ClrObjectOf(c.value);
+                return route.byName ? value.Call("Cast", type.Get()) : value.Call(clr_id::kCast, type.Get());
+            };
+            auto tryCast = [&](Variant& out) -> bool {
+                if (!route.onClrObject)
+                    return (route.byName
+                                ? HostObject().Call("TryCast", c.value, type.Get(), automation::ByRef(out))
+                                : HostObject().Call(host_id::kTryCast, c.value, type.Get(),
+                                                    automation::ByRef(out)))
+                        .ToBool();
+                Dispatcher value = ClrObjectOf(c.value);
+                return (route.byName ? value.Call("TryCast", type.Get(), automation::ByRef(out))
+                                     : value.Call(clr_id::kTryCast, type.Get(), automation::ByRef(out)))
+                    .ToBool();
+            };
             Variant out;
-            EXPECT_FALSE(
-                HostObject().Call(host_id::kTryCast, c.value, type.Get(), automation::ByRef(out)).ToBool());
-            continue;
+            if (c.fails) {
+                EXPECT_EQ(ErrorOf(cast), c.expected);
+                EXPECT_FALSE(tryCast(out));
+                continue;
+            }
+            EXPECT_EQ(ResultText(cast()), c.expected);
+            ASSERT_TRUE(tryCast(out));
+            // By name a ClrObject answers with its ClrObject-valued TryCast, whose result shows an
+            // enumeration by its member name; the other routes check the value itself.
+            if (!(route.onClrObject && route.byName)) {
+                EXPECT_EQ(ResultText(out), c.expected);
+            }
         }
-        Variant result = HostObject().Call(host_id::kCast, c.value, type.Get());
-        std::string text = result.Type() == VT_DISPATCH
-                               ? Dispatcher(result.ToDispatch()).Call("ToString").ToString()
-                               : result.ToString();
-        EXPECT_EQ(text, c.expected);
     }
 }
 
