@@ -50,7 +50,7 @@ namespace VURurOrodozi
         }
 
         public Array(string elementTypeName, int length)
-            : this(new Type(ClrUtils.GetType(elementTypeName, true)), length)
+            : this(new Type(TypeResolver.GetType(elementTypeName, true)), length)
         {
         }
 
@@ -67,7 +67,7 @@ namespace VURurOrodozi
             if (array == null)
                 throw new System.ArgumentNullException("array");
             _WrappedType = array.GetType().GetElementType();
-            if (ClrUtils.IsAssignableFromIClrObject(_WrappedType))
+            if (TypeResolver.IsAssignableFromIClrObject(_WrappedType))
             {
                 _array = (System.Array)ClrUtils.UnWrapArray(array);
                 _UnWrappedType = _array.GetType().GetElementType();

@@ -30,8 +30,8 @@ namespace VURurOrodozi
                 types.Add(callbackDefinition.MakeGenericType(t));
                 arguments.Add(ClrUtils.UnwrapObject(callback));
             }
-            return ClrUtils.InvokeGenericStaticMethod<object>(typeof(System.Array), methodName, types.ToArray(), t,
-                                                              arguments.ToArray());
+            return GenericMethodCalls.InvokeGenericStaticMethod<object>(typeof(System.Array), methodName,
+                                                                        types.ToArray(), t, arguments.ToArray());
         }
 
         private object CallWithPredicate(string methodName, Type elementType, GenericPredicate match, params int[] range)

@@ -27,7 +27,7 @@ namespace VURurOrodozi
         internal ObjectArray(object[] values, string typeNames)
         {
             _ObjectArray = AsExactObjectArray(values);
-            TypeArray types = ClrUtils.TryGetTypesFromNames(typeNames);
+            TypeArray types = TypeResolver.TryGetTypesFromNames(typeNames);
             Normalise(types == null ? null : types.ToArray());
         }
 

@@ -31,7 +31,7 @@ namespace VURurOrodozi
         /// <summary>The types of a type-name list; null for a null or empty list.</summary>
         internal static TypeArray FromNames(string typeNames, bool ignoreUnresolvedGenericNames)
         {
-            return ClrUtils.GetTypesFromNames(typeNames, ignoreUnresolvedGenericNames);
+            return TypeResolver.GetTypesFromNames(typeNames, ignoreUnresolvedGenericNames);
         }
 
         internal int Count

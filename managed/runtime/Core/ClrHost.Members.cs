@@ -4,8 +4,8 @@ using VURurOrodozi.Common;
 
 namespace VURurOrodozi
 {
-    // The name-based entry operations. Most hand their work to ClrUtils; the ones that only the host
-    // performs are written out here.
+    // The name-based entry operations. Most hand their work to the services of Common (TypeResolver,
+    // ClrUtils, InstanceFactory); the ones that only the host performs are written out here.
     public partial class ClrHost
     {
         /// <summary>QueryInterface on the pointer the wrapper holds; the interface pointer comes back in ppv.</summary>
@@ -21,14 +21,14 @@ namespace VURurOrodozi
         [DispId(27)]
         public Type GetType(System.TypeCode typeKind)
         {
-            return ClrUtils.GetTypeFromTypeCode(typeKind);
+            return TypeResolver.GetTypeFromTypeCode(typeKind);
         }
 
         /// <summary>The type of that name, or null when none is found.</summary>
         [DispId(28)]
         public Type GetType(string typeName)
         {
-            return ClrUtils.GetType(typeName);
+            return TypeResolver.GetType(typeName);
         }
 
         /// <summary>
@@ -46,7 +46,7 @@ namespace VURurOrodozi
         [DispId(31)]
         public Reflection.Assembly GetAssembly(string typeName)
         {
-            return ClrUtils.GetAssembly(typeName);
+            return TypeResolver.GetAssembly(typeName);
         }
 
         /// <summary>The assembly of the object's run-time type as received (a wrapper gives this library).</summary>
@@ -61,7 +61,7 @@ namespace VURurOrodozi
         [DispId(33)]
         public TypeArray GetTypes(string TypeNamesSepBySemiColon)
         {
-            return ClrUtils.GetTypes(TypeNamesSepBySemiColon);
+            return TypeResolver.GetTypes(TypeNamesSepBySemiColon);
         }
 
         [DispId(34)]
@@ -350,7 +350,7 @@ namespace VURurOrodozi
         {
             try
             {
-                Type type = ClrUtils.GetType(typeName);
+                Type type = TypeResolver.GetType(typeName);
                 if (type == null)
                     return ClrUtils.AsClrObject(rObject);
                 return ClrUtils.AsClrObject(ClrUtils.Cast(rObject, type));
@@ -363,7 +363,7 @@ namespace VURurOrodozi
 
         private static Type ResolveOrThrow(string typename)
         {
-            Type type = ClrUtils.GetType(typename);
+            Type type = TypeResolver.GetType(typename);
             if (type == null)
                 throw new System.Exception(string.Format(ClrRes.sTypeNotFound, typename));
             return type;

@@ -58,7 +58,7 @@ namespace VURurOrodozi
         [DispId(115)]
         public EventInfo GetEvent(string EventName)
         {
-            return ClrUtils.GetEvent(LookupType, EventName);
+            return MemberBinder.GetEvent(LookupType, EventName);
         }
 
         [DispId(116)]
@@ -71,7 +71,7 @@ namespace VURurOrodozi
         {
             EventInfo info = GetEvent(name);
             if (info == null)
-                throw ClrUtils.MemberNotFound("EventInfo", name, m_type);
+                throw MemberBinder.MemberNotFound("EventInfo", name, m_type);
             return info;
         }
 

@@ -28,7 +28,7 @@ namespace VURurOrodozi
         [DispId(64)]
         public FieldInfo GetField(string FieldName)
         {
-            return ClrUtils.GetField(LookupType, FieldName);
+            return MemberBinder.GetField(LookupType, FieldName);
         }
 
         [DispId(65)]
@@ -42,7 +42,7 @@ namespace VURurOrodozi
         private FieldInfo RequireField(FieldInfo field, string name)
         {
             if (field == null)
-                throw ClrUtils.MemberNotFound("FieldInfo", name, m_type);
+                throw MemberBinder.MemberNotFound("FieldInfo", name, m_type);
             return field;
         }
 
@@ -73,7 +73,7 @@ namespace VURurOrodozi
         private void StoreField(FieldInfo field, object value)
         {
             System.Type fieldType = field.FieldType.IsByRef ? field.FieldType.GetElementType() : field.FieldType;
-            if (value != null && ClrUtils.IsInbuiltType(fieldType) && value.GetType() != fieldType)
+            if (value != null && TypeResolver.IsInbuiltType(fieldType) && value.GetType() != fieldType)
                 value = ClrUtils.WrapObject(value, fieldType);
             field.SetValue(Target, value);
         }
@@ -107,25 +107,25 @@ namespace VURurOrodozi
         [DispId(74)]
         public PropertyInfo GetProperty(string PropertyName)
         {
-            return ClrUtils.GetProperty(LookupType, PropertyName, null);
+            return MemberBinder.GetProperty(LookupType, PropertyName, null);
         }
 
         [DispId(75)]
         public PropertyInfo GetProperty(string PropertyName, string TypeNames)
         {
-            return ClrUtils.GetProperty(LookupType, PropertyName, ClrUtils.ResolveTypeNames(TypeNames, false));
+            return MemberBinder.GetProperty(LookupType, PropertyName, TypeResolver.ResolveTypeNames(TypeNames, false));
         }
 
         [DispId(76)]
         public PropertyInfo GetProperty(string PropertyName, TypeArray Types)
         {
-            return ClrUtils.GetProperty(LookupType, PropertyName, TypesOf(Types));
+            return MemberBinder.GetProperty(LookupType, PropertyName, TypesOf(Types));
         }
 
         private PropertyInfo RequireProperty(PropertyInfo property, string name)
         {
             if (property == null)
-                throw ClrUtils.MemberNotFound("PropertyInfo", name, m_type);
+                throw MemberBinder.MemberNotFound("PropertyInfo", name, m_type);
             return property;
         }
 
@@ -169,9 +169,9 @@ namespace VURurOrodozi
         [DispId(79)]
         public object GetPropertyValue(string PropertyName, object Index)
         {
-            if (ClrUtils.IsNoIndex(Index))
+            if (MemberBinder.IsNoIndex(Index))
                 return GetPropertyValue(PropertyName);
-            return ReadProperty(RequireProperty(GetProperty(PropertyName), PropertyName), ClrUtils.IndexArguments(Index));
+            return ReadProperty(RequireProperty(GetProperty(PropertyName), PropertyName), MemberBinder.IndexArguments(Index));
         }
 
         [DispId(80)]
@@ -183,7 +183,7 @@ namespace VURurOrodozi
         [DispId(81)]
         public object GetPropertyValue(string PropertyName, string TypeNames, object Index)
         {
-            return GetPropertyValue(PropertyName, ClrUtils.GetTypesFromNames(TypeNames, false), Index);
+            return GetPropertyValue(PropertyName, TypeResolver.GetTypesFromNames(TypeNames, false), Index);
         }
 
         [DispId(82)]
@@ -196,7 +196,7 @@ namespace VURurOrodozi
         public object GetPropertyValue(string PropertyName, TypeArray Types, object Index)
         {
             PropertyInfo property = RequireProperty(GetProperty(PropertyName, Types), PropertyName);
-            return ReadProperty(property, ClrUtils.IsNoIndex(Index) ? null : ClrUtils.IndexArguments(Index));
+            return ReadProperty(property, MemberBinder.IsNoIndex(Index) ? null : MemberBinder.IndexArguments(Index));
         }
 
         [DispId(84)]
@@ -227,7 +227,7 @@ namespace VURurOrodozi
         [DispId(88)]
         public void SetPropertyValue(string PropertyName, string TypeNames, object Value, object Index)
         {
-            SetPropertyValue(PropertyName, ClrUtils.GetTypesFromNames(TypeNames, false), Value, Index);
+            SetPropertyValue(PropertyName, TypeResolver.GetTypesFromNames(TypeNames, false), Value, Index);
         }
 
         [DispId(89)]
@@ -240,7 +240,7 @@ namespace VURurOrodozi
         public void SetPropertyValue(string PropertyName, TypeArray Types, object Value, object Index)
         {
             PropertyInfo property = RequireProperty(GetProperty(PropertyName, Types), PropertyName);
-            WriteProperty(property, ClrUtils.UnwrapObject(Value), ClrUtils.IsNoIndex(Index) ? null : ClrUtils.IndexArguments(Index));
+            WriteProperty(property, ClrUtils.UnwrapObject(Value), MemberBinder.IsNoIndex(Index) ? null : MemberBinder.IndexArguments(Index));
         }
 
         [DispId(91)]
@@ -260,13 +260,13 @@ namespace VURurOrodozi
         [DispId(93)]
         public void SetPropertyValue(string PropertyName, object Value, object Index)
         {
-            if (ClrUtils.IsNoIndex(Index))
+            if (MemberBinder.IsNoIndex(Index))
             {
                 SetPropertyValue(PropertyName, Value);
                 return;
             }
             PropertyInfo property = RequireProperty(GetProperty(PropertyName), PropertyName);
-            WriteProperty(property, ClrUtils.UnwrapObject(Value), ClrUtils.IndexArguments(Index));
+            WriteProperty(property, ClrUtils.UnwrapObject(Value), MemberBinder.IndexArguments(Index));
         }
 
         [DispId(94)]
@@ -293,19 +293,19 @@ namespace VURurOrodozi
         [DispId(97)]
         public MethodInfo GetMethod(string MethodName)
         {
-            return ClrUtils.GetMethod(LookupType, MethodName, null);
+            return MemberBinder.GetMethod(LookupType, MethodName, null);
         }
 
         [DispId(98)]
         public MethodInfo GetMethod(string MethodName, string ParameterTypeNames)
         {
-            return ClrUtils.GetMethod(LookupType, MethodName, ClrUtils.ResolveTypeNames(ParameterTypeNames, true));
+            return MemberBinder.GetMethod(LookupType, MethodName, TypeResolver.ResolveTypeNames(ParameterTypeNames, true));
         }
 
         [DispId(99)]
         public MethodInfo GetMethod(string MethodName, TypeArray ParameterTypes)
         {
-            return ClrUtils.GetMethod(LookupType, MethodName, TypesOf(ParameterTypes));
+            return MemberBinder.GetMethod(LookupType, MethodName, TypesOf(ParameterTypes));
         }
 
         [DispId(100)]
@@ -323,11 +323,11 @@ namespace VURurOrodozi
         [DispId(102)]
         public object InvokeMethod(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
         {
-            ClrUtils.MethodBinding binding = m_lastBinding;
+            MemberBinder.MethodBinding binding = m_lastBinding;
             if (binding == null || !binding.Matches(m_type, MethodName, ParameterTypeNames))
             {
-                binding = ClrUtils.BindMethod(m_type, MethodName, ParameterTypeNames);
-                if (ClrUtils.IsReusable(binding))
+                binding = MemberBinder.BindMethod(m_type, MethodName, ParameterTypeNames);
+                if (MemberBinder.IsReusable(binding))
                     m_lastBinding = binding;
             }
             return Invoke(binding, Parameters);
@@ -335,7 +335,7 @@ namespace VURurOrodozi
 
         // The binding of the last call by name with a type-name list: callers repeat the same call, and
         // the binding lets it skip resolution and lookups. Replaced whole, so threads need no lock.
-        private ClrUtils.MethodBinding m_lastBinding;
+        private MemberBinder.MethodBinding m_lastBinding;
 
         [DispId(103)]
         public ClrObject InvokeMethod_(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
@@ -358,20 +358,20 @@ namespace VURurOrodozi
         [DispId(106)]
         public MethodInfo GetGenericMethod(string MethodName, TypeArray GenericTypes, TypeArray ParameterTypes)
         {
-            return ClrUtils.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes), TypesOf(ParameterTypes));
+            return GenericMethodCalls.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes), TypesOf(ParameterTypes));
         }
 
         [DispId(107)]
         public MethodInfo GetGenericMethod(string MethodName, TypeArray GenericTypes)
         {
-            return ClrUtils.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes), null);
+            return GenericMethodCalls.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes), null);
         }
 
         [DispId(108)]
         public MethodInfo GetGenericMethod(string MethodName, TypeArray GenericTypes, string ParameterTypeNames)
         {
-            return ClrUtils.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes),
-                                             ClrUtils.ResolveTypeNames(ParameterTypeNames, false));
+            return GenericMethodCalls.GetGenericMethod(LookupType, MethodName, TypesOf(GenericTypes),
+                                                       TypeResolver.ResolveTypeNames(ParameterTypeNames, false));
         }
 
         [DispId(109)]
@@ -390,7 +390,7 @@ namespace VURurOrodozi
         public object InvokeGenericMethod(string MethodName, TypeArray GenericTypes, string ParameterTypeNames,
                                           ObjectArray Parameters)
         {
-            return InvokeGeneric(MethodName, TypesOf(GenericTypes), ClrUtils.ResolveTypeNames(ParameterTypeNames, false), Parameters);
+            return InvokeGeneric(MethodName, TypesOf(GenericTypes), TypeResolver.ResolveTypeNames(ParameterTypeNames, false), Parameters);
         }
 
         [DispId(112)]
@@ -418,27 +418,27 @@ namespace VURurOrodozi
         internal object Invoke(string methodName, System.Type[] types, ObjectArray parameters)
         {
             System.Type type = LookupType;
-            MethodInfo method = ClrUtils.GetMethod(type, methodName, types);
+            MethodInfo method = MemberBinder.GetMethod(type, methodName, types);
             if (method == null)
-                throw ClrUtils.MemberNotFound("MethodInfo", methodName, type);
-            return Invoke(ClrUtils.BindFoundMethod(type, methodName, types, method), parameters);
+                throw MemberBinder.MemberNotFound("MethodInfo", methodName, type);
+            return Invoke(MemberBinder.BindFoundMethod(type, methodName, types, method), parameters);
         }
 
         /// <summary>The invocation algorithm after the lookup: argument preparation, call, variable-argument fallback.</summary>
-        private object Invoke(ClrUtils.MethodBinding binding, ObjectArray parameters)
+        private object Invoke(MemberBinder.MethodBinding binding, ObjectArray parameters)
         {
             MethodInfo method = binding.Method;
             object[] arguments = null;
             if (parameters != null)
             {
-                ClrUtils.PrepareArguments(binding, parameters, this);
+                MemberBinder.PrepareArguments(binding, parameters, this);
                 arguments = parameters.ToArray();
             }
             if (binding.Facts.IsVarArgs)
                 return InvokeVarArgs(binding.Type, method, binding.Types, parameters);
             try
             {
-                return ClrUtils.InvokeMethod(binding.Facts, Target, arguments);
+                return MemberBinder.InvokeMethod(binding.Facts, Target, arguments);
             }
             catch (System.NotSupportedException)
             {
@@ -479,7 +479,7 @@ namespace VURurOrodozi
             result = null;
             foreach (MethodInfo m in type.GetMethods())
             {
-                if (!ClrUtils.NameMatches(m.Name, varargs.Name))
+                if (!MemberBinder.NameMatches(m.Name, varargs.Name))
                     continue;
                 ParameterInfo[] ps = m.GetParameters();
                 if (ps.Length == 0 || !ps[ps.Length - 1].IsDefined(typeof(System.ParamArrayAttribute), false))
@@ -492,7 +492,7 @@ namespace VURurOrodozi
                         var filled = new System.Type[types.Length];
                         for (int i = 0; i < types.Length; i++)
                             filled[i] = types[i] ?? (i < ps.Length ? ps[i].ParameterType : null);
-                        ClrUtils.GetMethodParameterTypedObjectArray(new ObjectArray(given), filled, this, m);
+                        MemberBinder.GetMethodParameterTypedObjectArray(new ObjectArray(given), filled, this, m);
                     }
                     int n = ps.Length;
                     System.Type elementType = ps[n - 1].ParameterType.GetElementType();
@@ -523,18 +523,18 @@ namespace VURurOrodozi
                                       ObjectArray parameters)
         {
             System.Type type = LookupType;
-            MethodInfo method = ClrUtils.GetGenericMethod(type, methodName, genericTypes, types);
+            MethodInfo method = GenericMethodCalls.GetGenericMethod(type, methodName, genericTypes, types);
             if (method == null)
-                throw ClrUtils.MemberNotFound("MethodInfo", methodName, type);
+                throw MemberBinder.MemberNotFound("MethodInfo", methodName, type);
             object[] arguments = null;
             if (parameters != null)
             {
-                ClrUtils.GetMethodParameterTypedObjectArray(parameters, types, this, method);
+                MemberBinder.GetMethodParameterTypedObjectArray(parameters, types, this, method);
                 arguments = parameters.ToArray();
             }
             try
             {
-                return ClrUtils.InvokeMethod(method, Target, arguments);
+                return MemberBinder.InvokeMethod(method, Target, arguments);
             }
             catch (System.Exception e)
             {
@@ -577,7 +577,7 @@ namespace VURurOrodozi
 
         internal object InvokeMethod(string MethodName, string TypeNames, object[] Parameters)
         {
-            System.Type[] types = ClrUtils.ResolveTypeNames(TypeNames, true);
+            System.Type[] types = TypeResolver.ResolveTypeNames(TypeNames, true);
             return Invoke(MethodName, types, Parameters == null ? null : new ObjectArray(Parameters, types));
         }
 

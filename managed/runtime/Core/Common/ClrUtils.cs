@@ -4,8 +4,11 @@ using System.Reflection;
 namespace VURurOrodozi.Common
 {
     /// <summary>
-    /// The static rules of dynamic objects: type resolution, member binding, unwrapping, wrapping and
-    /// casting, and instance creation with constructor selection.
+    /// The rules of values between native callers and .NET: unwrapping, wrapping and casting (with the
+    /// conversion chain), and the array rules. Type resolution, member binding, instance creation and
+    /// generic calls are services of their own (<see cref="TypeResolver"/>, <see cref="MemberBinder"/>,
+    /// <see cref="InstanceFactory"/>, <see cref="GenericMethodCalls"/>); the few operations that callers
+    /// know by this class's name forward to them.
     /// </summary>
     internal static partial class ClrUtils
     {
@@ -49,7 +52,7 @@ namespace VURurOrodozi.Common
         {
             if (value == null)
                 return null;
-            if (IsInbuiltType(value.GetType()))
+            if (TypeResolver.IsInbuiltType(value.GetType()))
                 return value;
             try
             {
@@ -184,7 +187,7 @@ namespace VURurOrodozi.Common
                 if (again != null && again.GetType() == type)
                     return again;
             }
-            bool inbuilt = IsInbuiltType(type);
+            bool inbuilt = TypeResolver.IsInbuiltType(type);
             if (inbuilt && TryChangeType(u, type, out result))
                 return result;
             if (IsColorType(type) && TryColor(u, type, out result))
@@ -301,7 +304,7 @@ namespace VURurOrodozi.Common
             if (typeof(T) == typeof(object))
             {
                 System.Type type = value.GetType();
-                if (type.IsValueType && !IsInbuiltType(type))
+                if (type.IsValueType && !TypeResolver.IsInbuiltType(type))
                     return (T)(object)new ClrObject(value);
                 return (T)value;
             }
@@ -354,6 +357,40 @@ namespace VURurOrodozi.Common
             if (value == null)
                 return System.TypeCode.Empty;
             return System.Type.GetTypeCode(ReportedType(value));
+        }
+
+        /// <summary>A Predicate&lt;T&gt; for T = <paramref name="type"/> calling the unwrapped Func&lt;T, bool&gt;.</summary>
+        internal static System.Delegate ToPredicate(object func, System.Type type)
+        {
+            if (type == null)
+                throw new System.ArgumentException(ClrRes.sNullType);
+            var function = UnwrapObject(func) as System.Delegate;
+            System.Type funcType = typeof(System.Func<,>).MakeGenericType(type, typeof(bool));
+            if (function == null || !funcType.IsInstanceOfType(function))
+                throw new System.InvalidCastException(string.Format(ClrRes.sInvalidCastDetails,
+                    function == null ? "null" : function.GetType().ToString(), funcType));
+            return System.Delegate.CreateDelegate(typeof(System.Predicate<>).MakeGenericType(type), function,
+                                                  funcType.GetMethod("Invoke"));
+        }
+
+        /// <summary>Instance creation with constructor selection (<see cref="InstanceFactory.CreateInstance"/>).</summary>
+        internal static object CreateInstance(System.Type type, object[] arguments)
+        {
+            return InstanceFactory.CreateInstance(type, arguments);
+        }
+
+        /// <summary>The generic method constructed for the type arguments (<see cref="GenericMethodCalls.GetGenericMethod"/>).</summary>
+        internal static System.Reflection.MethodInfo GetGenericMethod(System.Type declaringType, string methodName,
+                                                                      System.Type[] typeArgs, System.Type[] argTypes)
+        {
+            return GenericMethodCalls.GetGenericMethod(declaringType, methodName, typeArgs, argTypes);
+        }
+
+        /// <summary>Argument preparation for parameter types (<see cref="MemberBinder.GetMethodParameterTypedObjectArray"/>).</summary>
+        internal static ObjectArray GetMethodParameterTypedObjectArray(ObjectArray objectArray, System.Type[] elementTypes,
+                                                                       ClrObject targetObject, System.Reflection.MethodBase method)
+        {
+            return MemberBinder.GetMethodParameterTypedObjectArray(objectArray, elementTypes, targetObject, method);
         }
 
         /// <summary>Raised by <see cref="ClearRegisteredEventObject"/>; the event-callback registry listens.</summary>

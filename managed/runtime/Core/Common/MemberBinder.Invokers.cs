@@ -8,7 +8,7 @@ namespace VURurOrodozi.Common
     // method called more than once gets a compiled invoker: IL that takes each argument from the list as
     // its parameter's type, calls the method directly and writes by-reference results back into the
     // list. Argument lists whose values reflection would still have to coerce go through Invoke.
-    internal static partial class ClrUtils
+    internal static partial class MemberBinder
     {
         internal delegate object CompiledInvoker(object target, object[] arguments);
 
@@ -163,7 +163,7 @@ namespace VURurOrodozi.Common
         {
             var dynamicMethod = new DynamicMethod("Invoke_" + method.Name, typeof(object),
                                                   new[] { typeof(object), typeof(object[]) },
-                                                  typeof(ClrUtils).Module, true);
+                                                  typeof(MemberBinder).Module, true);
             ILGenerator il = dynamicMethod.GetILGenerator();
             System.Type declaring = method.DeclaringType;
             if (!method.IsStatic)

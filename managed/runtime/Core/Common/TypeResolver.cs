@@ -6,10 +6,12 @@ using System.Threading;
 
 namespace VURurOrodozi.Common
 {
-    // Type resolution by name: the platform resolver, three fixed assemblies (ignoring case), the loaded
-    // assemblies and their references, then a parser of generic names whose arguments live where the
-    // platform resolver does not look.
-    internal static partial class ClrUtils
+    /// <summary>
+    /// Type resolution by name: the platform resolver, three fixed assemblies (ignoring case), the loaded
+    /// assemblies and their references, then a parser of generic names whose arguments live where the
+    /// platform resolver does not look. Also the type classification that binding and casting ask.
+    /// </summary>
+    internal static class TypeResolver
     {
         internal const string sEmptyTypeListElement = "Type name list has an empty element: \"{0}\"";
 
@@ -24,6 +26,18 @@ namespace VURurOrodozi.Common
             new ConcurrentDictionary<string, System.Type>(System.StringComparer.Ordinal);
         private static int s_assemblyGeneration;
 
+        /// <summary>Counts assembly loads; a fact remembered under one count holds while it stays.</summary>
+        internal static int AssemblyGeneration
+        {
+            get { return Volatile.Read(ref s_assemblyGeneration); }
+        }
+
+        /// <summary>Whether the array is a remembered type list, which is never changed.</summary>
+        internal static bool IsSharedTypeList(System.Type[] types)
+        {
+            return s_sharedTypeLists.ContainsKey(types);
+        }
+
         // Fully resolved type-name lists, under the same rule; lists with an unresolved element are not kept.
         private static readonly ConcurrentDictionary<string, System.Type[]> s_foundLists =
             new ConcurrentDictionary<string, System.Type[]>(System.StringComparer.Ordinal);
@@ -34,7 +48,7 @@ namespace VURurOrodozi.Common
         private static readonly ConcurrentDictionary<System.Type[], byte> s_sharedTypeLists =
             new ConcurrentDictionary<System.Type[], byte>();
 
-        static ClrUtils()
+        static TypeResolver()
         {
             System.AppDomain.CurrentDomain.AssemblyLoad += delegate
             {

@@ -8,9 +8,12 @@ using System.Threading;
 
 namespace VURurOrodozi.Common
 {
-    // Member binding: lookup of fields, properties, methods, generic methods and events by name and
-    // optional parameter types, and the preparation of argument lists.
-    internal static partial class ClrUtils
+    /// <summary>
+    /// Member binding: lookup of fields, properties, methods and events by name and optional parameter
+    /// types, the bindings of calls by name, the preparation of argument lists, and the compiled invokers
+    /// that make the calls.
+    /// </summary>
+    internal static partial class MemberBinder
     {
         /// <summary>A lookup request: kind, type, name as given and the parameter types (null entries allowed).</summary>
         private sealed class MemberKey : System.IEquatable<MemberKey>
@@ -130,7 +133,7 @@ namespace VURurOrodozi.Common
             if (last != null && last.Type == type && ReferenceEquals(last.Types, types) && last.Name == name)
                 return last.Method;
             MethodInfo found = Lookup(MethodLookup, type, name, types, s_findMethod);
-            if (types == null || s_sharedTypeLists.ContainsKey(types))
+            if (types == null || TypeResolver.IsSharedTypeList(types))
                 t_lastMethodLookup = new LastMethodLookup { Type = type, Name = name, Types = types, Method = found };
             return found;
         }
@@ -212,7 +215,7 @@ namespace VURurOrodozi.Common
                 System.Type parameter = parameters[i].ParameterType;
                 if (given == null)
                 {
-                    if (!onlyCandidate && !IsDelegate(parameter))
+                    if (!onlyCandidate && !TypeResolver.IsDelegate(parameter))
                         return false;
                 }
                 else if (given != parameter)
@@ -278,53 +281,6 @@ namespace VURurOrodozi.Common
             if (type == null || name == null)
                 return null;
             return Lookup(EventLookup, type, name, null, s_findEvent);
-        }
-
-        /// <summary>
-        /// The generic method by exact name, number of type arguments and parameter types (equal, or with
-        /// the same simple name), constructed with the type arguments; null when none fits.
-        /// </summary>
-        internal static MethodInfo GetGenericMethod(System.Type declaringType, string methodName,
-                                                    System.Type[] typeArgs, System.Type[] argTypes)
-        {
-            if (typeArgs == null)
-                throw new System.ArgumentException("Generic Type has not been supplied.");
-            if (declaringType == null)
-                return null;
-            foreach (MethodInfo m in declaringType.GetMethods())
-            {
-                if (m.Name != methodName || !m.IsGenericMethodDefinition ||
-                    m.GetGenericArguments().Length != typeArgs.Length)
-                    continue;
-                if (!HasTypes(argTypes))
-                {
-                    if (m.GetParameters().Length == 0)
-                        return m.MakeGenericMethod(typeArgs);
-                    continue;
-                }
-                if (m.GetParameters().Length != argTypes.Length)
-                    continue;
-                MethodInfo constructed;
-                try
-                {
-                    constructed = m.MakeGenericMethod(typeArgs);
-                }
-                catch (System.ArgumentException)
-                {
-                    continue;
-                }
-                ParameterInfo[] parameters = constructed.GetParameters();
-                bool all = true;
-                for (int i = 0; i < parameters.Length && all; i++)
-                {
-                    System.Type p = parameters[i].ParameterType;
-                    System.Type g = argTypes[i];
-                    all = g != null && (p == g || p.Name == g.Name);
-                }
-                if (all)
-                    return constructed;
-            }
-            return null;
         }
 
         /// <summary>The "{0} cannot be found: {1}" error, with the candidates' signatures on the lines after it.</summary>
@@ -397,7 +353,7 @@ namespace VURurOrodozi.Common
             {
                 return ReferenceEquals(Type, type) && (ReferenceEquals(Name, name) || string.Equals(Name, name)) &&
                        (ReferenceEquals(TypeNames, typeNames) || string.Equals(TypeNames, typeNames)) &&
-                       Generation == s_assemblyGeneration;
+                       Generation == TypeResolver.AssemblyGeneration;
             }
         }
 
@@ -424,7 +380,7 @@ namespace VURurOrodozi.Common
 
         /// <summary>
         /// The binding of a call of the method by name with a type-name list (unresolved generic names
-        /// left null), as <see cref="ResolveTypeNames"/> and <see cref="GetMethod"/> give it: from the recent
+        /// left null), as <see cref="TypeResolver.ResolveTypeNames"/> and <see cref="GetMethod"/> give it: from the recent
         /// calls, or resolved now with their errors (the type-name list is resolved first). A binding made
         /// of a list with an unresolved element is not kept.
         /// </summary>
@@ -434,8 +390,8 @@ namespace VURurOrodozi.Common
             MethodBinding binding = type == null ? null : Volatile.Read(ref s_bindings[slot]);
             if (binding != null && binding.Matches(type, name, typeNames))
                 return binding;
-            int generation = Volatile.Read(ref s_assemblyGeneration);
-            System.Type[] types = ResolveTypeNames(typeNames, true);
+            int generation = TypeResolver.AssemblyGeneration;
+            System.Type[] types = TypeResolver.ResolveTypeNames(typeNames, true);
             if (type == null)
                 throw new System.InvalidOperationException(ClrRes.sNullType);
             MethodInfo method = GetMethod(type, name, types);
@@ -450,7 +406,7 @@ namespace VURurOrodozi.Common
         /// <summary>The binding of one call of a method already found; it is not kept for later calls.</summary>
         internal static MethodBinding BindFoundMethod(System.Type type, string name, System.Type[] types, MethodInfo method)
         {
-            return new MethodBinding(type, name, null, Volatile.Read(ref s_assemblyGeneration), types, method);
+            return new MethodBinding(type, name, null, TypeResolver.AssemblyGeneration, types, method);
         }
 
         /// <summary>Whether the binding may answer later calls: its type-name list resolved completely.</summary>
@@ -554,11 +510,11 @@ namespace VURurOrodozi.Common
             ArgumentKind kind;
             if (s_argumentKinds.TryGetValue(target, out kind))
                 return kind;
-            if (IsDelegate(target))
+            if (TypeResolver.IsDelegate(target))
                 kind = ArgumentKind.Delegate;
             else if (target.IsEnum)
                 kind = ArgumentKind.Enumeration;
-            else if (IsInbuiltType(target))
+            else if (TypeResolver.IsInbuiltType(target))
                 kind = ArgumentKind.Inbuilt;
             else if (target.IsArray && target.GetElementType() != typeof(object) && target.GetElementType() != typeof(ClrObject))
                 kind = ArgumentKind.TypedArray;
@@ -575,29 +531,29 @@ namespace VURurOrodozi.Common
                 return e;
             if (kind == ArgumentKind.Delegate)
             {
-                object unwrapped = UnwrapObject(e);
+                object unwrapped = ClrUtils.UnwrapObject(e);
                 if (unwrapped is System.Delegate)
                     return unwrapped;
                 return ClrObject.CreateCallbackDelegate(targetObject, target, PointerValue(e), method == null ? null : method.Name);
             }
             object result;
-            if (kind == ArgumentKind.Enumeration && TryEnumObject(UnwrapObject(e), target, out result))
+            if (kind == ArgumentKind.Enumeration && ClrUtils.TryEnumObject(ClrUtils.UnwrapObject(e), target, out result))
                 return result;
             if (kind == ArgumentKind.Inbuilt || kind == ArgumentKind.Enumeration)
-                return e.GetType() == target ? e : WrapObject(e, target);
+                return e.GetType() == target ? e : ClrUtils.WrapObject(e, target);
             object[] plain = e is ObjectArray ? ((ObjectArray)e).ToArray() : e as object[];
             if (kind == ArgumentKind.TypedArray && plain != null && e.GetType() != target)
             {
                 System.Type element = target.GetElementType();
                 System.Array converted = System.Array.CreateInstance(element, plain.Length);
                 for (int j = 0; j < plain.Length; j++)
-                    converted.SetValue(WrapObject(plain[j], element), j);
+                    converted.SetValue(ClrUtils.WrapObject(plain[j], element), j);
                 return converted;
             }
             if (plain != null)
             {
                 for (int j = 0; j < plain.Length; j++)
-                    plain[j] = UnwrapObject(plain[j]);
+                    plain[j] = ClrUtils.UnwrapObject(plain[j]);
                 return plain;
             }
             return e;
@@ -609,7 +565,7 @@ namespace VURurOrodozi.Common
             var pointer = e as IntPtr;
             if (pointer != null)
                 return pointer.ToIntPtr();
-            object u = UnwrapObject(e);
+            object u = ClrUtils.UnwrapObject(e);
             if (u is System.IntPtr)
                 return (System.IntPtr)u;
             if (u is int)
@@ -637,7 +593,7 @@ namespace VURurOrodozi.Common
             var array = index as System.Array;
             if (array != null)
                 return ObjectArray.AsExactObjectArray(array);
-            return new[] { UnwrapObject(index) };
+            return new[] { ClrUtils.UnwrapObject(index) };
         }
 
         internal static bool IsNoIndex(object index)
