@@ -64,6 +64,7 @@ namespace VURurOrodozi
         [DispId(116)]
         public EventInfo GetEvent(string EventName, BindingFlags BindingFlags)
         {
+            MemberBinder.RequireValidMemberName(EventName);
             return LookupType.GetEvent(EventName, BindingFlags);
         }
 

@@ -34,6 +34,7 @@ namespace VURurOrodozi
         [DispId(65)]
         public FieldInfo GetField(string FieldName, BindingFlags bindingAttr)
         {
+            MemberBinder.RequireValidMemberName(FieldName);
             if (IsStatic)
                 bindingAttr |= BindingFlags.Static;
             return LookupType.GetField(FieldName, bindingAttr);

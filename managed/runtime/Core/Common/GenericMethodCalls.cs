@@ -20,6 +20,7 @@ namespace VURurOrodozi.Common
                 throw new System.ArgumentException("Generic Type has not been supplied.");
             if (declaringType == null)
                 return null;
+            MemberBinder.RequireValidMemberName(methodName);
             foreach (MethodInfo m in declaringType.GetMethods())
             {
                 if (m.Name != methodName || !m.IsGenericMethodDefinition ||

@@ -77,6 +77,18 @@ namespace VURurOrodozi.Common
         private static readonly ConcurrentDictionary<MemberKey, MemberInfo> s_members =
             new ConcurrentDictionary<MemberKey, MemberInfo>();
 
+        internal const string sNulInMemberName = "A member name cannot contain a NUL character: \"{0}\"";
+
+        /// <summary>
+        /// Refuses a member name with an embedded NUL. No .NET member has one, yet the platform's own
+        /// lookups stop reading at it, so "Append\0X" would bind Append on some paths and on none on others.
+        /// </summary>
+        internal static void RequireValidMemberName(string name)
+        {
+            if (name != null && name.IndexOf('\0') >= 0)
+                throw new System.ArgumentException(string.Format(sNulInMemberName, name.Replace("\0", "\\0")));
+        }
+
         internal static bool NameMatches(string memberName, string name)
         {
             return string.Compare(memberName, name, true, CultureInfo.CurrentCulture) == 0;
@@ -106,6 +118,7 @@ namespace VURurOrodozi.Common
             MemberInfo cached;
             if (s_members.TryGetValue(key, out cached))
                 return (T)cached;
+            RequireValidMemberName(name);
             T found = find(type, name, types);
             s_members.TryAdd(new MemberKey(kind, type, name, HasTypes(types) ? (System.Type[])types.Clone() : null), found);
             return found;
@@ -390,6 +403,7 @@ namespace VURurOrodozi.Common
             MethodBinding binding = type == null ? null : Volatile.Read(ref s_bindings[slot]);
             if (binding != null && binding.Matches(type, name, typeNames))
                 return binding;
+            RequireValidMemberName(name);
             int generation = TypeResolver.AssemblyGeneration;
             System.Type[] types = TypeResolver.ResolveTypeNames(typeNames, true);
             if (type == null)
