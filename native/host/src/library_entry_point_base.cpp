@@ -23,6 +23,8 @@
 #include "platform/file_descriptor.h"
 #include "platform/file_system.h"
 #include "platform/library_inflater.h"
+#include "platform/loadable_library.h"
+#include "platform/loaded_objects.h"
 #include "platform/module_file_name.h"
 #include "platform/name_value_file.h"
 #include "platform/user_folders.h"
@@ -36,15 +38,6 @@ constexpr const char* kDeploymentRecordName = "DLLInfo.ini";
 constexpr const char* kSettingsFileName = "Velorin Runtime Environment.ini";
 constexpr const char* kRootDirOverride = "VELORIN_RUNTIME_ROOTDIR";
 constexpr DISPID kValidateFileVersion = 201;
-
-// A module handle that this process already holds for `path`, which therefore must not be replaced
-// under the processes's feet by this call (it would be kept on Windows because it cannot be deleted).
-bool IsLoadedInThisProcess(const std::string& path) {
-    void* handle = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-    if (handle == nullptr) return false;
-    ::dlclose(handle);
-    return true;
-}
 
 bool IsBlank(std::u16string_view text) {
     for (char16_t c : text) {
@@ -95,8 +88,12 @@ std::string TLibraryEntryPointBase::GetInstalledLibraryFile() {
     if (rootDir.empty() || rootDir[0] != '/' || ::stat(rootDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return {};
     }
+    // The configured file is not written by us and is loaded as it is, so it counts only when it is
+    // a complete library of ours that no other user can have changed; anything else (a half-written
+    // build output, a FIFO, a foreign file) counts as no installed library and the copy is deployed
+    // as usual.
     std::string file = JoinPath(rootDir, GetLibraryFileName());
-    return FileExists(file) && IsTrustedFile(file) ? file : std::string();
+    return IsLoadableLibraryFile(file, VersionNote::kRequired) ? file : std::string();
 }
 
 std::string TLibraryEntryPointBase::GetSharedLibraryFile() {
@@ -124,7 +121,7 @@ void TLibraryEntryPointBase::GetClrLibraryHandle(std::uintptr_t& AClrLibHandle, 
     state.SetLastError({});
     try {
         CheckFrameworkInstalled();
-        Deploy();
+        if (!ReuseLoadedLibrary()) Deploy();
         struct ResetBoundEntry {
             ModuleState& state;
             ~ResetBoundEntry() { state.boundEntryFunction = nullptr; }
@@ -137,6 +134,7 @@ void TLibraryEntryPointBase::GetClrLibraryHandle(std::uintptr_t& AClrLibHandle, 
             throw EClrHostError(FormatMessage(kFunctionNotFound, entryName));
         CheckEntryResult(CallEntryFunction(AResult), AClrLibHandle);
         CheckLibraryVersion(*AResult);
+        RetainLoadedLibrary();
     } catch (const std::exception& error) {
         Fail(error.what(), AClrLibHandle, AResult);
     } catch (...) {
@@ -159,17 +157,41 @@ void TLibraryEntryPointBase::Fail(const std::string& AMessage, std::uintptr_t& A
     if (AClrLibHandle != 0) ::dlclose(reinterpret_cast<void*>(std::exchange(AClrLibHandle, 0)));
 }
 
+bool TLibraryEntryPointBase::ReuseLoadedLibrary() {
+    ModuleState& state = ModuleState::Instance();
+    // Once a runtime library is loaded in the process, every later call uses it, whichever folder
+    // deployment would choose now: a second copy would start Mono a second time.
+    if (state.loadedLibraryPath.empty() || !IsMappedInThisProcess(state.loadedLibraryPath)) return false;
+    state.libraryPath = state.loadedLibraryPath;
+    return true;
+}
+
 void TLibraryEntryPointBase::BindLibrary(std::uintptr_t& AClrLibHandle) {
     if (AClrLibHandle != 0) return;
-    const std::string& path = ModuleState::Instance().libraryPath;
-    // Never a bare name (dlopen would search the library path) and never a file another user could
-    // have planted or changed.
-    if (path.empty() || path[0] != '/' || !IsTrustedFile(path)) throw EClrHostError(kLibraryNotLoaded);
+    ModuleState& state = ModuleState::Instance();
+    const std::string path = state.libraryPath;
+    // Never a bare name (dlopen would search the library path).
+    if (path.empty() || path[0] != '/') throw EClrHostError(kLibraryNotLoaded);
     // Both calls take a reference of this call's own, so a failure may always release what it holds.
-    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle == nullptr) handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = nullptr;
+    if (IsMappedInThisProcess(path)) {
+        // Found by name among the loaded objects, so the loader does not open the path again.
+        handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    } else if (IsLoadableLibraryFile(path, VersionNote::kOptional)) {
+        // Never a file another user could have planted or changed, nor one that would make the
+        // loader block or crash.
+        handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    }
     if (handle == nullptr) throw EClrHostError(kLibraryNotLoaded);
+    state.loadedLibraryPath = path;
     AClrLibHandle = reinterpret_cast<std::uintptr_t>(handle);
+}
+
+void TLibraryEntryPointBase::RetainLoadedLibrary() {
+    ModuleState& state = ModuleState::Instance();
+    if (state.loadedLibrary) return;
+    // Mapped under this name by this call, so this finds it without opening the file.
+    state.loadedLibrary.Reset(::dlopen(state.libraryPath.c_str(), RTLD_NOW | RTLD_NOLOAD));
 }
 
 HRESULT TLibraryEntryPointBase::CallEntryFunction(IDispatch** AResult) {
@@ -228,7 +250,7 @@ void TLibraryEntryPointBase::DeployShared() {
         PreparePrivateFolder(SharedFolder(), true);
         throw std::runtime_error(FormatMessage(kCannotCreateFolder, SharedFolder(), std::strerror(EACCES)));
     }
-    if (IsLoadedInThisProcess(state.libraryPath)) return;
+    if (IsMappedInThisProcess(state.libraryPath)) return;
     if (ReadDeploymentRecord() == edition && IsCurrentCopy(state.libraryPath)) return;
     ExtractLibrary(state.libraryPath, {});
     // Written only after the new copy is complete and verified, so a record never vouches for a
@@ -251,7 +273,7 @@ void TLibraryEntryPointBase::DeployToFolder(bool AUseTempFolder) {
         if (folder.empty()) throw std::runtime_error(FormatMessage(kFolderNotAbsolute, folder));
         PreparePrivateFolder(folder, true);
         state.libraryPath = JoinPath(folder, GetLibraryFileName());
-        if (IsLoadedInThisProcess(state.libraryPath) || IsCurrentCopy(state.libraryPath)) return;
+        if (IsMappedInThisProcess(state.libraryPath) || IsCurrentCopy(state.libraryPath)) return;
         ExtractLibrary(state.libraryPath, folder);
     } catch (const std::exception&) {
         throw EClrHostError(FormatMessage(kResourcesNotSaved, PrivateTempFolder()));

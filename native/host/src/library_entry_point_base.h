@@ -64,7 +64,12 @@ class TLibraryEntryPointBase {
     bool IsCurrentCopy(const std::string& ALibraryFile);
     // Ends a failed call: releases what the call obtained and keeps the message as the last error.
     void Fail(const std::string& AMessage, std::uintptr_t& AClrLibHandle, IDispatch** AResult);
+    // True when a runtime library this host loaded is still mapped: it becomes the library path and
+    // deployment is skipped.
+    bool ReuseLoadedLibrary();
     void BindLibrary(std::uintptr_t& AClrLibHandle);
+    // After a successful call: the host keeps a reference of its own to the library it loaded.
+    void RetainLoadedLibrary();
     HRESULT CallEntryFunction(IDispatch** AResult);
     void CheckEntryResult(HRESULT AResult, std::uintptr_t AClrLibHandle);
     void CheckLibraryVersion(IDispatch* AClrHost);

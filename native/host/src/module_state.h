@@ -1,5 +1,6 @@
 // The host library's process-wide state: the entry-point instance, the last-error text, the path
-// of the library chosen by deployment and the entry function bound during a call.
+// of the library chosen by deployment, the entry function bound during a call and the runtime
+// library loaded once per process.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include <automation/bstr.h>
 #include <automation/interfaces.h>
+
+#include "platform/module_reference.h"
 
 namespace velorin::host {
 
@@ -31,6 +34,14 @@ class ModuleState {
 
     std::string libraryPath;
     EntryFunction boundEntryFunction = nullptr;
+
+    // The runtime library this host has loaded, by the path it was loaded under. Kept after a failed
+    // call too: the real runtime library cannot be unloaded (and Mono cannot start twice), so while
+    // it stays mapped every later call reuses it instead of deploying and loading another copy.
+    std::string loadedLibraryPath;
+    // The host's own reference to that library, taken by the first successful call: from then on the
+    // library stays loaded even when the caller releases every handle it was given.
+    ModuleReference loadedLibrary;
 
   private:
     ModuleState() = default;

@@ -42,6 +42,33 @@ bool IsTrustedFile(const std::string& path) {
     return OwnedByUserOrSystem(file) && (file.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+FileDescriptor OpenRegularFile(const std::string& path, FinalLink link) {
+    struct stat before {};
+    const int found =
+        link == FinalLink::kFollow ? ::stat(path.c_str(), &before) : ::lstat(path.c_str(), &before);
+    if (path.empty() || found != 0 || !S_ISREG(before.st_mode)) return {};
+    const int flags =
+        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (link == FinalLink::kRefuse ? O_NOFOLLOW : 0);
+    FileDescriptor fd(::open(path.c_str(), flags));
+    struct stat opened {};
+    // The entry may have been swapped between the check and the open.
+    if (!fd || ::fstat(fd.Get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_dev != before.st_dev || opened.st_ino != before.st_ino) {
+        return {};
+    }
+    return fd;
+}
+
+FileDescriptor OpenTrustedFile(const std::string& path) {
+    if (!IsTrustedFile(path)) return {};
+    FileDescriptor fd = OpenRegularFile(path, FinalLink::kFollow);
+    struct stat st {};
+    if (!fd || ::fstat(fd.Get(), &st) != 0 || !OwnedByUserOrSystem(st) ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return {};
+    return fd;
+}
+
 bool DeleteFile(const std::string& path) {
     return !path.empty() && ::unlink(path.c_str()) == 0;
 }

@@ -24,6 +24,18 @@ std::optional<std::uint64_t> RegularFileSize(const std::string& path);
 // neither group nor others may write.
 bool IsTrustedFile(const std::string& path);
 
+// How OpenRegularFile treats a final symbolic link.
+enum class FinalLink { kFollow, kRefuse };
+
+// Opens `path` for reading only if it names a regular file, and without ever blocking: the type is
+// checked before the file is opened (so a FIFO or device is never opened at all), the open does not
+// wait for a writer, and the descriptor is checked again to be that same regular file. An empty
+// descriptor otherwise.
+FileDescriptor OpenRegularFile(const std::string& path, FinalLink link);
+
+// OpenRegularFile for a file that passes IsTrustedFile, checked again on the open descriptor.
+FileDescriptor OpenTrustedFile(const std::string& path);
+
 // Deletes a file; false when it is missing or cannot be deleted.
 bool DeleteFile(const std::string& path);
 

@@ -85,7 +85,8 @@ void InflateLibrary(const std::string& archiveFile, int outputFd, const std::str
 }
 
 std::optional<LibraryIdentity> IdentityOfFile(const std::string& path) {
-    FileDescriptor input(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // A device there (/dev/zero) would never end; a FIFO would wait for a writer.
+    const FileDescriptor input = OpenRegularFile(path, FinalLink::kRefuse);
     if (!input) return std::nullopt;
     std::vector<unsigned char> buffer(kBufferSize);
     LibraryIdentity identity{0, static_cast<std::uint32_t>(crc32(0, Z_NULL, 0))};

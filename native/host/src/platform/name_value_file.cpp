@@ -1,11 +1,18 @@
 #include "platform/name_value_file.h"
 
 #include <strings.h>
+#include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <sstream>
+
+#include "platform/file_system.h"
 
 namespace velorin::host {
 namespace {
+
+// Settings and record files are a few lines; reading stops after this much.
+constexpr std::size_t kMaxFileSize = 1 << 16;
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -17,8 +24,18 @@ std::string_view Trim(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ReadNameValue(const std::string& path, std::string_view name) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
+    const FileDescriptor fd = OpenRegularFile(path, FinalLink::kFollow);
+    if (!fd) return std::nullopt;
+    std::string content;
+    char buffer[4096];
+    while (content.size() < kMaxFileSize) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    std::istringstream file(content);
     std::string line;
     while (std::getline(file, line)) {
         const std::string_view text(line);

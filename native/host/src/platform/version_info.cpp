@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/file_descriptor.h"
+#include "platform/file_system.h"
 
 namespace velorin::host {
 namespace {
@@ -123,20 +124,24 @@ std::optional<FileVersionInfo> ParseVersionNotes(std::span<const unsigned char> 
 }
 
 std::optional<FileVersionInfo> ReadFileVersionInfo(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor fd = OpenRegularFile(path, FinalLink::kFollow);
     if (!fd) return std::nullopt;
+    return ReadFileVersionInfo(fd.Get());
+}
+
+std::optional<FileVersionInfo> ReadFileVersionInfo(int fd) {
     unsigned char ident[EI_NIDENT];
-    if (!ReadExactly(fd.Get(), ident, sizeof ident, 0)) return std::nullopt;
+    if (!ReadExactly(fd, ident, sizeof ident, 0)) return std::nullopt;
     if (std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) return std::nullopt;
     std::vector<NoteSegment> segments;
     if (ident[EI_CLASS] == ELFCLASS64) {
-        segments = NoteSegments<Elf64_Ehdr, Elf64_Phdr>(fd.Get());
+        segments = NoteSegments<Elf64_Ehdr, Elf64_Phdr>(fd);
     } else if (ident[EI_CLASS] == ELFCLASS32) {
-        segments = NoteSegments<Elf32_Ehdr, Elf32_Phdr>(fd.Get());
+        segments = NoteSegments<Elf32_Ehdr, Elf32_Phdr>(fd);
     }
     for (const NoteSegment& segment : segments) {
         std::vector<unsigned char> notes(segment.size);
-        if (!ReadExactly(fd.Get(), notes.data(), notes.size(), segment.offset)) continue;
+        if (!ReadExactly(fd, notes.data(), notes.size(), segment.offset)) continue;
         if (auto info = ParseVersionNotes(notes, segment.alignment)) return info;
     }
     return std::nullopt;

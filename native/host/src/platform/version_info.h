@@ -28,6 +28,8 @@ std::optional<FileVersionInfo> ParseVersionNotes(std::span<const unsigned char> 
 // Reads the version note of an ELF file through its program headers (no section headers needed, so
 // stripped files work). A missing file, a file that is not ELF or has no such note gives nullopt.
 std::optional<FileVersionInfo> ReadFileVersionInfo(const std::string& path);
+// The same for a file already open for reading.
+std::optional<FileVersionInfo> ReadFileVersionInfo(int fd);
 
 // Edition number: 1 when the file's "VersionType" string is "Full" (ignoring case), else 0.
 int GetVersionType(const std::string& path);
