@@ -12,6 +12,8 @@ namespace VURurOrodozi.Interop
     internal sealed class DispatchCallable
     {
         private DispatchInvoker m_invoker;
+        private ArgumentConversion[] m_conversions;
+        private OverloadCache m_selectionCache;
 
         public DispatchCallable(MethodInfo method, int depth)
         {
@@ -81,6 +83,41 @@ namespace VURurOrodozi.Interop
             }
             System.Type type = Parameters[position].ParameterType;
             return type.IsByRef ? type.GetElementType() : type;
+        }
+
+        /// <summary>The conversion table entry of parameter <paramref name="position"/>'s type.</summary>
+        public ArgumentConversion Conversion(int position)
+        {
+            ArgumentConversion[] conversions = m_conversions;
+            if (conversions == null)
+            {
+                int count = IsFieldSetter ? 1 : Parameters.Length;
+                conversions = new ArgumentConversion[count];
+                for (int i = 0; i < count; i++)
+                {
+                    conversions[i] = ArgumentConversion.For(ParameterType(i));
+                }
+                m_conversions = conversions;
+            }
+            return conversions[position];
+        }
+
+        /// <summary>
+        /// The overload choices made among a candidate array this callable comes first in (candidate
+        /// arrays are built once per dispatch entry and never change afterwards).
+        /// </summary>
+        public OverloadCache SelectionCache
+        {
+            get
+            {
+                OverloadCache cache = m_selectionCache;
+                if (cache == null)
+                {
+                    System.Threading.Interlocked.CompareExchange(ref m_selectionCache, new OverloadCache(), null);
+                    cache = m_selectionCache;
+                }
+                return cache;
+            }
         }
 
         public DispatchInvoker Invoker

@@ -21,7 +21,7 @@ namespace VURurOrodozi.Interop
                 DispatchTable table = state.Table;
                 int result = HResults.S_OK;
                 int id;
-                if (names[0] != null && table.TryGetId(names[0], out id))
+                if (names[0] != null && table.TryGetId(names[0], out id) && !MemberNames.HasEmbeddedNul(names[0]))
                 {
                     dispids[0] = id;
                 }
@@ -38,7 +38,7 @@ namespace VURurOrodozi.Interop
                 // The further names are the member's parameters; their ids are their positions.
                 for (int i = 1; i < count; i++)
                 {
-                    int position = member == null || names[i] == null
+                    int position = member == null || names[i] == null || MemberNames.HasEmbeddedNul(names[i])
                         ? -1
                         : table.FindParameter(member, new string(names[i]));
                     dispids[i] = position >= 0 ? position : HResults.DISPID_UNKNOWN;
@@ -75,18 +75,29 @@ namespace VURurOrodozi.Interop
                         return HResults.E_INVALIDARG;
                     }
                 }
-                bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
-                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
-                {
-                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
-                    namedCount = 0;
-                }
-                else if (put && namedCount > 0)
-                {
-                    return HResults.DISP_E_PARAMNOTOPTIONAL;
-                }
-
                 DispatchEntry entry = state.Table.Find(dispid);
+                bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
+                // The common call: a method or getter by position, one member, the right count. It runs
+                // here without further calls so that a trivial call costs little more than its invoker.
+                if (entry != null && namedCount == 0 && !put && (flags & HResults.DISPATCH_METHOD) != 0)
+                {
+                    DispatchCallable[] methods = entry.Methods;
+                    if (methods.Length == 1)
+                    {
+                        DispatchCallable only = methods[0];
+                        if (count <= only.ParameterCount && count >= only.RequiredCount && !only.HasParamArray)
+                        {
+                            for (int i = 0; i < count; i++)
+                            {
+                                if (!VariantReader.IsReadable(args[i].vt))
+                                {
+                                    return BadVarType(argumentError, i);
+                                }
+                            }
+                            return Run(only, state.Target, args, count, result);
+                        }
+                    }
+                }
                 if (entry == null)
                 {
                     if (dispid == HResults.DISPID_NEWENUM && !put && state.Table.IsEnumerable)
@@ -96,32 +107,27 @@ namespace VURurOrodozi.Interop
                     }
                     return HResults.DISP_E_MEMBERNOTFOUND;
                 }
-                DispatchCallable[] candidates;
-                if (put)
-                {
-                    candidates = entry.Setters;
-                }
-                else if ((flags & HResults.DISPATCH_METHOD) != 0 && entry.Methods.Length > 0)
-                {
-                    candidates = entry.Methods;
-                }
-                else if ((flags & (HResults.DISPATCH_PROPERTYGET | HResults.DISPATCH_METHOD)) != 0 && entry.Getters.Length > 0)
-                {
-                    candidates = entry.Getters;
-                }
-                else if ((flags & HResults.DISPATCH_PROPERTYGET) != 0)
-                {
-                    candidates = entry.Methods;
-                }
-                else
-                {
-                    candidates = DispatchEntry.None;
-                }
+                DispatchCallable[] candidates = CandidatesFor(entry, flags, put);
                 if (candidates.Length == 0)
                 {
                     return HResults.DISP_E_MEMBERNOTFOUND;
                 }
-
+                for (int i = 0; i < count; i++)
+                {
+                    if (!VariantReader.IsReadable(args[i].vt))
+                    {
+                        return BadVarType(argumentError, i);
+                    }
+                }
+                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
+                {
+                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
+                    namedCount = 0;
+                }
+                else if (put && namedCount > 0)
+                {
+                    return RefusePutNamedArguments(candidates, named, namedCount, argumentError);
+                }
                 if (namedCount > 0)
                 {
                     return InvokeWithNamedArguments(state, candidates, args, count, named, namedCount, result,
@@ -131,6 +137,10 @@ namespace VURurOrodozi.Interop
             }
             catch (ArgumentConversionException e)
             {
+                if (result != null)
+                {
+                    NativeMethods.VariantClear(result);
+                }
                 SetArgumentError(argumentError, args, e.Argument, null);
                 return e.HResult;
             }
@@ -138,6 +148,70 @@ namespace VURurOrodozi.Interop
             {
                 return Fail(e, exception);
             }
+        }
+
+        private static int Run(DispatchCallable callable, object target, Variant* args, int count, Variant* result)
+        {
+            callable.Invoker(target, args, count, result);
+            return HResults.S_OK;
+        }
+
+        private static DispatchCallable[] CandidatesFor(DispatchEntry entry, int flags, bool put)
+        {
+            if (put)
+            {
+                return entry.Setters;
+            }
+            if ((flags & HResults.DISPATCH_METHOD) != 0 && entry.Methods.Length > 0)
+            {
+                return entry.Methods;
+            }
+            if ((flags & (HResults.DISPATCH_PROPERTYGET | HResults.DISPATCH_METHOD)) != 0 && entry.Getters.Length > 0)
+            {
+                return entry.Getters;
+            }
+            if ((flags & HResults.DISPATCH_PROPERTYGET) != 0)
+            {
+                return entry.Methods;
+            }
+            return DispatchEntry.None;
+        }
+
+        private static int BadVarType(uint* argumentError, int index)
+        {
+            if (argumentError != null)
+            {
+                *argumentError = (uint)index;
+            }
+            return HResults.DISP_E_BADVARTYPE;
+        }
+
+        /// <summary>
+        /// A property put whose named arguments are not the lone DISPID_PROPERTYPUT: a name that is no
+        /// index parameter of any setter is not found (its place in *puArgErr); otherwise the assigned value
+        /// is missing.
+        /// </summary>
+        private static int RefusePutNamedArguments(DispatchCallable[] setters, int* named, int namedCount,
+                                                   uint* argumentError)
+        {
+            int indexCount = 0;
+            foreach (DispatchCallable setter in setters)
+            {
+                indexCount = System.Math.Max(indexCount, setter.ParameterCount - 1);
+            }
+            for (int i = 0; i < namedCount; i++)
+            {
+                int id = named[i];
+                if (id != HResults.DISPID_PROPERTYPUT && (id < 0 || id >= indexCount))
+                {
+                    if (argumentError != null)
+                    {
+                        *argumentError = (uint)i;
+                    }
+                    return HResults.DISP_E_PARAMNOTFOUND;
+                }
+            }
+            return HResults.DISP_E_PARAMNOTOPTIONAL;
         }
 
         /// <summary>
@@ -190,6 +264,10 @@ namespace VURurOrodozi.Interop
             }
             catch (ArgumentConversionException e)
             {
+                if (result != null)
+                {
+                    NativeMethods.VariantClear(result);
+                }
                 SetArgumentError(argumentError, ordered, e.Argument, origin);
                 return e.HResult;
             }
@@ -220,19 +298,7 @@ namespace VURurOrodozi.Interop
                     return failure;
                 }
             }
-            DispatchInvoker invoker = callable.Invoker;
-            try
-            {
-                invoker(target, args, count, result);
-            }
-            catch (ArgumentConversionException)
-            {
-                if (result != null)
-                {
-                    NativeMethods.VariantClear(result);
-                }
-                throw;
-            }
+            callable.Invoker(target, args, count, result);
             return HResults.S_OK;
         }
 
@@ -271,7 +337,7 @@ namespace VURurOrodozi.Interop
         /// </summary>
         internal static int Fail(System.Exception e, ExcepInfo* exception)
         {
-            System.Exception shown = Unwrap(e);
+            System.Exception shown = InvocationExceptions.Unwrap(e);
             if (exception != null)
             {
                 try
@@ -304,26 +370,6 @@ namespace VURurOrodozi.Interop
             {
             }
             return e.GetType().FullName;
-        }
-
-        /// <summary>The exception the caller sees: an invocation wrapper gives what it wraps.</summary>
-        internal static System.Exception Unwrap(System.Exception e)
-        {
-            if (!(e is System.Reflection.TargetInvocationException))
-            {
-                return e;
-            }
-            System.Exception inner = e.InnerException;
-            if (inner != null && !(inner is System.Reflection.TargetInvocationException))
-            {
-                return inner;
-            }
-            System.Exception innermost = e.GetBaseException();
-            if (innermost != null && !(innermost is System.Reflection.TargetInvocationException))
-            {
-                return innermost;
-            }
-            return e;
         }
 
         internal static int ErrorCode(System.Exception e)

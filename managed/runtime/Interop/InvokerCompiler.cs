@@ -7,21 +7,13 @@ namespace VURurOrodozi.Interop
     /// <summary>
     /// Compiles one invoker per callable: IL that reads each argument straight from its VARIANT into the
     /// parameter's type, calls the member directly and writes the result VARIANT, so a call allocates
-    /// nothing beyond its result. Members taking a parameter array go through reflection instead.
+    /// nothing beyond its result. Each argument is read by its parameter type's entry of the conversion
+    /// table (<see cref="ArgumentConversion"/>), the same entry overload selection ranks by; the inline
+    /// fast paths below only take what that reader would take the same way. Members taking a parameter
+    /// array go through reflection instead.
     /// </summary>
     internal static unsafe class InvokerCompiler
     {
-        private static readonly Dictionary<System.Type, MethodInfo> s_readers = Collect(typeof(VariantReader), new[]
-        {
-            Pair(typeof(bool), "ToBoolean"), Pair(typeof(sbyte), "ToSByte"), Pair(typeof(byte), "ToByte"),
-            Pair(typeof(short), "ToInt16"), Pair(typeof(ushort), "ToUInt16"), Pair(typeof(int), "ToInt32"),
-            Pair(typeof(uint), "ToUInt32"), Pair(typeof(long), "ToInt64"), Pair(typeof(ulong), "ToUInt64"),
-            Pair(typeof(float), "ToSingle"), Pair(typeof(double), "ToDouble"), Pair(typeof(decimal), "ToDecimal"),
-            Pair(typeof(System.DateTime), "ToDateTime"), Pair(typeof(char), "ToChar"),
-            Pair(typeof(string), "ToStringValue"), Pair(typeof(System.IntPtr), "ToIntPtr"),
-            Pair(typeof(System.UIntPtr), "ToUIntPtr"), Pair(typeof(object), "ToObject"),
-        });
-
         private static readonly Dictionary<System.Type, MethodInfo> s_writers = Collect(typeof(VariantWriter), new[]
         {
             Pair(typeof(bool), "WriteBoolean"), Pair(typeof(sbyte), "WriteSByte"), Pair(typeof(byte), "WriteByte"),
@@ -328,13 +320,13 @@ namespace VURurOrodozi.Interop
                 EmitReadReference(il, constants, type);
                 return;
             }
-            MethodInfo reader;
-            // Enumerations take the general path, which also accepts their names as text.
-            if (!type.IsEnum && s_readers.TryGetValue(type, out reader))
+            MethodInfo reader = ArgumentConversion.For(type).Reader;
+            if (reader != null)
             {
                 il.Emit(OpCodes.Call, reader);
                 return;
             }
+            // The entry's general reader.
             EmitConstant(il, constants, type);
             il.Emit(OpCodes.Castclass, typeof(System.Type));
             il.Emit(OpCodes.Call, s_toType);
@@ -367,7 +359,7 @@ namespace VURurOrodozi.Interop
             il.Emit(OpCodes.Br, done);
             il.MarkLabel(slow);
             il.Emit(OpCodes.Ldloc, argument);
-            il.Emit(OpCodes.Call, s_readers[typeof(string)]);
+            il.Emit(OpCodes.Call, ArgumentConversion.For(typeof(string)).Reader);
             il.MarkLabel(done);
         }
 
@@ -401,7 +393,7 @@ namespace VURurOrodozi.Interop
             if (type == typeof(object))
             {
                 // An object parameter takes the value as it came.
-                il.Emit(OpCodes.Call, s_readers[typeof(object)]);
+                il.Emit(OpCodes.Call, ArgumentConversion.For(typeof(object)).Reader);
             }
             else
             {
@@ -511,14 +503,15 @@ namespace VURurOrodozi.Interop
                 var values = new object[parameters.Length];
                 for (int i = 0; i < fixedCount; i++)
                 {
-                    System.Type type = m_callable.ParameterType(i);
+                    ArgumentConversion conversion = m_callable.Conversion(i);
                     Variant* v = parameters[i].IsOptional
                         ? VariantReader.ArgumentAt(args, count, i)
                         : RequiredArgumentAt(args, count, i);
-                    values[i] = v == null ? DefaultValue(parameters[i], type) : VariantReader.ToType(v, type);
+                    values[i] = v == null ? DefaultValue(parameters[i], conversion.Target) : conversion.Read(v);
                 }
                 System.Type arrayType = parameters[fixedCount].ParameterType;
                 System.Type elementType = arrayType.GetElementType();
+                ArgumentConversion element = ArgumentConversion.For(elementType);
                 Variant* single = count == parameters.Length ? VariantReader.ArgumentAt(args, count, fixedCount) : null;
                 System.Array rest = null;
                 if (single != null)
@@ -527,7 +520,7 @@ namespace VURurOrodozi.Interop
                     Variant* d = VariantReader.Dereference(single, &scratch);
                     if ((d->vt & VarType.Array) != 0)
                     {
-                        rest = (System.Array)VariantReader.ToType(single, arrayType);
+                        rest = (System.Array)m_callable.Conversion(fixedCount).Read(single);
                     }
                 }
                 if (rest == null)
@@ -537,7 +530,7 @@ namespace VURurOrodozi.Interop
                     for (int i = 0; i < restCount; i++)
                     {
                         Variant* v = VariantReader.ArgumentAt(args, count, fixedCount + i);
-                        rest.SetValue(v == null ? null : VariantReader.ToType(v, elementType), i);
+                        rest.SetValue(v == null ? null : element.Read(v), i);
                     }
                 }
                 values[fixedCount] = rest;
@@ -546,9 +539,14 @@ namespace VURurOrodozi.Interop
                 {
                     value = method.Invoke(method.IsStatic ? null : target, values);
                 }
-                catch (TargetInvocationException e) when (e.InnerException != null)
+                catch (TargetInvocationException e)
                 {
-                    System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(e.InnerException).Throw();
+                    System.Exception shown = InvocationExceptions.Unwrap(e);
+                    if (shown == e)
+                    {
+                        throw;
+                    }
+                    System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(shown).Throw();
                     throw;
                 }
                 if (method.ReturnType != typeof(void))

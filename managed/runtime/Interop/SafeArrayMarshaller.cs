@@ -48,6 +48,12 @@ namespace VURurOrodozi.Interop
             return VarType.Dispatch;
         }
 
+        /// <summary>True for the element VARTYPEs whose arrays the bridge reads.</summary>
+        public static bool IsElementType(ushort vt)
+        {
+            return ElementType(vt) != null;
+        }
+
         private static System.Type ElementType(ushort vt)
         {
             switch (vt)

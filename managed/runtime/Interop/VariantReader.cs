@@ -10,15 +10,21 @@ namespace VURurOrodozi.Interop
     {
         /// <summary>
         /// The VARIANT that holds the value: itself, the one a VT_BYREF|VT_VARIANT points to, or a copy of a
-        /// by-reference scalar in <paramref name="scratch"/> (which borrows, never owns, what it holds).
+        /// by-reference scalar in <paramref name="scratch"/> (which borrows, never owns, what it holds). The
+        /// VARTYPE is checked before any pointer the VARIANT carries is followed.
         /// </summary>
         public static Variant* Dereference(Variant* v, Variant* scratch)
         {
-            if ((v->vt & VarType.ByRef) == 0)
+            ushort type = v->vt;
+            if (!VarTypeLayout.IsValid(type))
+            {
+                throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, (System.IntPtr)v);
+            }
+            if ((type & VarType.ByRef) == 0)
             {
                 return v;
             }
-            ushort vt = (ushort)(v->vt & ~VarType.ByRef);
+            ushort vt = (ushort)(type & ~VarType.ByRef);
             void* data = (void*)v->ptr;
             if (data == null)
             {
@@ -27,7 +33,7 @@ namespace VURurOrodozi.Interop
             if (vt == VarType.Variant)
             {
                 Variant* inner = (Variant*)data;
-                if ((inner->vt & VarType.ByRef) != 0 && (inner->vt & ~VarType.ByRef) == VarType.Variant)
+                if (inner->vt == (VarType.ByRef | VarType.Variant) || !VarTypeLayout.IsValid(inner->vt))
                 {
                     throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, (System.IntPtr)v);
                 }
@@ -38,41 +44,28 @@ namespace VURurOrodozi.Interop
             {
                 scratch->ptr = *(System.IntPtr*)data;
             }
+            else if (vt == VarType.Decimal)
+            {
+                // A DECIMAL overlays the whole first 16 bytes of a VARIANT.
+                ((ulong*)scratch)[0] = ((ulong*)data)[0];
+                ((ulong*)scratch)[1] = ((ulong*)data)[1];
+            }
             else
             {
-                switch (vt)
+                // The value sits where a VARIANT keeps it (offset 8).
+                switch (VarTypeLayout.Width(vt))
                 {
-                    case VarType.I1:
-                    case VarType.UI1:
+                    case 1:
                         scratch->bVal = *(byte*)data;
                         break;
-                    case VarType.I2:
-                    case VarType.UI2:
-                    case VarType.Bool:
+                    case 2:
                         scratch->uiVal = *(ushort*)data;
                         break;
-                    case VarType.I4:
-                    case VarType.UI4:
-                    case VarType.Int:
-                    case VarType.UInt:
-                    case VarType.R4:
-                    case VarType.Error:
+                    case 4:
                         scratch->ulVal = *(uint*)data;
                         break;
-                    case VarType.I8:
-                    case VarType.UI8:
-                    case VarType.R8:
-                    case VarType.Date:
-                    case VarType.Currency:
+                    case 8:
                         scratch->ullVal = *(ulong*)data;
-                        break;
-                    case VarType.Bstr:
-                    case VarType.Dispatch:
-                    case VarType.Unknown:
-                        scratch->ptr = *(System.IntPtr*)data;
-                        break;
-                    case VarType.Decimal:
-                        *scratch = *(Variant*)data;
                         break;
                     default:
                         throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, (System.IntPtr)v);
@@ -80,6 +73,28 @@ namespace VURurOrodozi.Interop
             }
             scratch->vt = vt;
             return scratch;
+        }
+
+        /// <summary>
+        /// True when the bridge reads values of <paramref name="vt"/>: a valid VARTYPE whose base type is a
+        /// scalar, text or interface type (VT_VARIANT only by reference), or an array of one.
+        /// </summary>
+        public static bool IsReadable(ushort vt)
+        {
+            if (!VarTypeLayout.IsValid(vt))
+            {
+                return false;
+            }
+            ushort baseType = (ushort)(vt & VarType.TypeMask);
+            if ((vt & VarType.Array) != 0)
+            {
+                return SafeArrayMarshaller.IsElementType(baseType);
+            }
+            if (baseType == VarType.Variant)
+            {
+                return (vt & VarType.ByRef) != 0;
+            }
+            return baseType <= VarType.UInt;
         }
 
         /// <summary>True for a VT_ERROR DISP_E_PARAMNOTFOUND, the automation mark of an omitted argument.</summary>
@@ -303,7 +318,10 @@ namespace VURurOrodozi.Interop
         {
             Variant s;
             Variant* v = Dereference(a, &s);
-            return v->vt == VarType.I4 || v->vt == VarType.Int ? v->lVal : Coerce(v, VarType.I4, a).lVal;
+            // An error code reaches an int as its SCODE.
+            return v->vt == VarType.I4 || v->vt == VarType.Int || v->vt == VarType.Error
+                ? v->lVal
+                : Coerce(v, VarType.I4, a).lVal;
         }
 
         public static uint ToUInt32(Variant* a)

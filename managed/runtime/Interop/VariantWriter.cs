@@ -359,38 +359,29 @@ namespace VURurOrodozi.Interop
                 *(System.IntPtr*)location = value->ptr;
                 return;
             }
-            switch (vt)
+            if (vt == VarType.Decimal)
             {
-                case VarType.I1:
-                case VarType.UI1:
+                // A DECIMAL is 16 bytes; its first two are reserved (the tag inside a VARIANT).
+                ((ulong*)location)[0] = ((ulong*)value)[0] & ~0xffffUL;
+                ((ulong*)location)[1] = ((ulong*)value)[1];
+                return;
+            }
+            switch (VarTypeLayout.Width(vt))
+            {
+                case 1:
                     *(byte*)location = value->bVal;
                     break;
-                case VarType.I2:
-                case VarType.UI2:
-                case VarType.Bool:
+                case 2:
                     *(ushort*)location = value->uiVal;
                     break;
-                case VarType.I4:
-                case VarType.UI4:
-                case VarType.Int:
-                case VarType.UInt:
-                case VarType.R4:
-                case VarType.Error:
+                case 4:
                     *(uint*)location = value->ulVal;
                     break;
-                case VarType.Decimal:
-                    // A DECIMAL is 16 bytes; its first two are reserved (the tag inside a VARIANT).
-                    ((ulong*)location)[0] = ((ulong*)value)[0] & ~0xffffUL;
-                    ((ulong*)location)[1] = ((ulong*)value)[1];
-                    break;
-                case VarType.Bstr:
-                case VarType.Dispatch:
-                case VarType.Unknown:
-                    *(System.IntPtr*)location = value->ptr;
-                    break;
-                default:
+                case 8:
                     *(ulong*)location = value->ullVal;
                     break;
+                default:
+                    throw new ArgumentConversionException(HResults.DISP_E_BADVARTYPE, System.IntPtr.Zero);
             }
         }
     }

@@ -11,7 +11,7 @@
 #include "decimal.h"
 #include "number_text.h"
 #include "ole_date.h"
-#include "vartype.h"
+#include <automation/vartype.h>
 
 namespace automation::internal {
 

@@ -10,7 +10,7 @@
 
 #include <automation/oleauto.h>
 
-#include "vartype.h"
+#include <automation/vartype.h>
 
 using automation::internal::ElementSize;
 

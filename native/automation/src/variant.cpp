@@ -3,7 +3,7 @@
 
 #include <automation/oleauto.h>
 
-#include "vartype.h"
+#include <automation/vartype.h>
 
 using automation::internal::IsValidVariantType;
 

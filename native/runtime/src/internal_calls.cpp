@@ -9,6 +9,7 @@
 #include <string>
 
 #include <automation/oleauto.h>
+#include <automation/vartype.h>
 
 #include "managed_object_wrapper.h"
 #include "mono_api.h"
@@ -111,6 +112,41 @@ int32_t ArrayPtrOfIndex(SAFEARRAY* array, const LONG* indices, void** data) {
     return SafeArrayPtrOfIndex(array, indices, data);
 }
 
+// The VARTYPE table for the managed reader and writer: its entries and their number.
+const automation::VarTypeTraits* VarTypeTable(int32_t* count) {
+    *count = static_cast<int32_t>(automation::kVarTypeTable.size());
+    return automation::kVarTypeTable.data();
+}
+
+// The length a name handed as one of our BSTRs says it has, when that is more than its text up to the
+// first zero (an embedded NUL); -1 otherwise. A BSTR of the automation library is a malloc block (16-byte
+// aligned) holding the 4-byte byte count, the text and three zero bytes, so the text starts 4 bytes past
+// a 16-byte boundary. Plain zero-terminated names fail one of these checks, and nothing outside the
+// name's own page is read without a guarded read.
+int32_t CountedNameLength(const char16_t* name) {
+    constexpr uintptr_t kPage = 4096;
+    constexpr uint32_t kLongestName = 4096;
+    const auto address = reinterpret_cast<uintptr_t>(name);
+    if (name == nullptr || address % 16 != 4) return -1;
+    uint32_t terminated = 0;
+    while (name[terminated] != 0) {
+        if (++terminated > kLongestName) return -1;
+    }
+    // The prefix shares the 16-byte block of the text's start, so it lies on the same page.
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, name - 2, sizeof bytes);
+    if (bytes % 2 != 0 || bytes / 2 <= terminated || bytes / 2 > kLongestName) return -1;
+    const auto* end = reinterpret_cast<const unsigned char*>(name) + bytes;
+    unsigned char tail[3] = {1, 1, 1};
+    const uintptr_t lastKnown = address + terminated * 2 + 1;
+    if ((reinterpret_cast<uintptr_t>(end) + 2) / kPage == lastKnown / kPage) {
+        std::memcpy(tail, end, sizeof tail);
+    } else if (!ReadOwnMemory(end, tail, sizeof tail)) {
+        return -1;
+    }
+    return tail[0] == 0 && tail[1] == 0 && tail[2] == 0 ? static_cast<int32_t>(bytes / 2) : -1;
+}
+
 struct InternalCall {
     const char* name;
     const void* function;
@@ -138,6 +174,13 @@ const InternalCall kInternalCalls[] = {
     {"SafeArrayPtrOfIndex", reinterpret_cast<const void*>(&ArrayPtrOfIndex)},
 };
 
+// Internal calls of other bridge classes, by full name.
+const InternalCall kClassCalls[] = {
+    {"VURurOrodozi.Interop.VarTypeLayout::NativeTable", reinterpret_cast<const void*>(&VarTypeTable)},
+    {"VURurOrodozi.Interop.MemberNames::CountedNameLength",
+     reinterpret_cast<const void*>(&CountedNameLength)},
+};
+
 }  // namespace
 
 void RegisterInternalCalls() noexcept {
@@ -150,6 +193,7 @@ void RegisterInternalCalls() noexcept {
         name += call.name;
         mono_add_internal_call(name.c_str(), call.function);
     }
+    for (const InternalCall& call : kClassCalls) mono_add_internal_call(call.name, call.function);
 }
 
 }  // namespace velorin::runtime

@@ -11,15 +11,7 @@ namespace VURurOrodozi.Common
         /// <summary>Returns the exception to raise in place of <paramref name="ex"/>; never raises.</summary>
         internal static System.Exception Unwrap(System.Exception ex)
         {
-            if (!(ex is TargetInvocationException))
-                return ex;
-            System.Exception inner = ex.InnerException;
-            if (inner != null && !(inner is TargetInvocationException))
-                return inner;
-            System.Exception innermost = ex.GetBaseException();
-            if (innermost != null && !(innermost is TargetInvocationException))
-                return innermost;
-            return ex;
+            return Interop.InvocationExceptions.Unwrap(ex);
         }
 
         /// <summary>
