@@ -26,6 +26,8 @@
 #include <host/clr_host_library.h>
 #endif
 
+#include "live_counts.h"
+
 namespace velorin::test {
 
 // The private folder every deployment of this test process goes to; removed when the process ends
@@ -57,12 +59,6 @@ class PrivateFolder {
 inline const std::filesystem::path& PrivateDeploymentFolder() {
     static const PrivateFolder folder;
     return folder.Root();
-}
-
-// The dlopen handle of the runtime library the hosts come from (null before the first host).
-inline void*& RuntimeLibraryHandle() {
-    static void* handle = nullptr;
-    return handle;
 }
 
 // A new ClrHost with one reference owned by the caller; null (and a test failure) if none comes.
@@ -104,7 +100,8 @@ inline automation::ComPtr<IDispatch> CreateClrHost() {
     return automation::ComPtr<IDispatch>::Adopt(host);
 }
 
-// A test fixture holding a fresh ClrHost; COM is initialised on the test's thread.
+// A test fixture holding a fresh ClrHost; COM is initialised on the test's thread. Once the fixture
+// and everything it holds are gone, the live counts must be back where they were before it.
 class ClrSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -119,6 +116,8 @@ class ClrSessionTest : public ::testing::Test {
     const automation::ComPtr<IDispatch>& Host() const { return host_; }
 
   private:
+    // First member: checked after every other member, and those of derived fixtures, are released.
+    LiveCountsBalance balance_;
     automation::ComPtr<IDispatch> host_;
 };
 

@@ -47,11 +47,13 @@ namespace VURurOrodozi.Interop
                 }
                 state = new WrapperState(o);
                 GCHandle handle = GCHandle.Alloc(state);
+                LiveCounts.GcHandleAllocated();
                 int flags = o is System.Collections.IEnumerator ? WrapperIsEnumerator : 0;
                 System.IntPtr wrapper = NativeMethods.CreateWrapper(GCHandle.ToIntPtr(handle), flags);
                 if (wrapper == System.IntPtr.Zero)
                 {
                     handle.Free();
+                    LiveCounts.GcHandleFreed();
                     throw new System.OutOfMemoryException();
                 }
                 state.Wrapper = wrapper;
@@ -158,6 +160,7 @@ namespace VURurOrodozi.Interop
                 state.Wrapper = System.IntPtr.Zero;
             }
             gcHandle.Free();
+            LiveCounts.GcHandleFreed();
         }
     }
 

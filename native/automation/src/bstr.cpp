@@ -1,9 +1,15 @@
 // The BSTR allocator. Layout: [4-byte byte length][text][zero OLECHAR]; the BSTR points at the text.
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
+#include <automation/live_counts.h>
 #include <automation/oleauto.h>
+
+namespace automation::internal {
+std::int64_t LiveSafeArrays() noexcept;
+}
 
 namespace {
 
@@ -11,16 +17,30 @@ constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 // Room for the prefix, the zero terminator and the byte that an odd byte length leaves over.
 constexpr UINT kMaxBytes = std::numeric_limits<UINT>::max() - 16;
 
+std::atomic<std::int64_t> g_liveBstrs{0};
+std::atomic<std::uint32_t> g_failingAllocations{0};
+
+// True when a test asked this allocation to fail; one relaxed load otherwise.
+bool AllocationMustFail() {
+    std::uint32_t pending = g_failingAllocations.load(std::memory_order_relaxed);
+    while (pending != 0) {
+        if (g_failingAllocations.compare_exchange_weak(pending, pending - 1, std::memory_order_relaxed))
+            return true;
+    }
+    return false;
+}
+
 std::uint32_t* Prefix(BSTR b) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kPrefix);
 }
 
 // A BSTR of byteLength bytes, copied from source or zero-filled when source is null.
 BSTR Allocate(const void* source, UINT byteLength) {
-    if (byteLength > kMaxBytes) return nullptr;
+    if (byteLength > kMaxBytes || AllocationMustFail()) return nullptr;
     const std::size_t total = kPrefix + std::size_t{byteLength} + sizeof(OLECHAR) + 1;
     auto* block = static_cast<char*>(std::malloc(total));
     if (!block) return nullptr;
+    g_liveBstrs.fetch_add(1, std::memory_order_relaxed);
     const std::uint32_t length = byteLength;
     std::memcpy(block, &length, kPrefix);
     char* text = block + kPrefix;
@@ -77,7 +97,9 @@ INT STDAPICALLTYPE SysReAllocString(BSTR* pbstr, const OLECHAR* psz) {
 }
 
 void STDAPICALLTYPE SysFreeString(BSTR bstrString) {
-    if (bstrString) std::free(Prefix(bstrString));
+    if (!bstrString) return;
+    g_liveBstrs.fetch_sub(1, std::memory_order_relaxed);
+    std::free(Prefix(bstrString));
 }
 
 UINT STDAPICALLTYPE SysStringByteLen(BSTR bstr) {
@@ -86,6 +108,14 @@ UINT STDAPICALLTYPE SysStringByteLen(BSTR bstr) {
 
 UINT STDAPICALLTYPE SysStringLen(BSTR pbstr) {
     return SysStringByteLen(pbstr) / sizeof(OLECHAR);
+}
+
+AutomationLiveCounts AutomationGetLiveCounts() {
+    return {g_liveBstrs.load(std::memory_order_relaxed), automation::internal::LiveSafeArrays()};
+}
+
+void AutomationFailNextBstrAllocations(std::uint32_t count) {
+    g_failingAllocations.store(count, std::memory_order_relaxed);
 }
 
 }  // extern "C"

@@ -17,6 +17,8 @@ using automation::internal::ElementSize;
 namespace {
 
 constexpr std::size_t kPrefix = 16;
+// Descriptors allocated here and not yet freed (arrays on the stack or inside structures do not count).
+std::atomic<std::int64_t> g_liveDescriptors{0};
 constexpr USHORT kOwnershipFeatures = FADF_BSTR | FADF_UNKNOWN | FADF_DISPATCH | FADF_VARIANT | FADF_RECORD;
 constexpr USHORT kForeignDataFeatures = FADF_AUTO | FADF_STATIC | FADF_EMBEDDED;
 
@@ -135,6 +137,14 @@ bool IsArrayVartype(VARTYPE vt) {
 
 }  // namespace
 
+namespace automation::internal {
+
+std::int64_t LiveSafeArrays() noexcept {
+    return g_liveDescriptors.load(std::memory_order_relaxed);
+}
+
+}  // namespace automation::internal
+
 extern "C" {
 
 HRESULT STDAPICALLTYPE SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut) {
@@ -144,6 +154,7 @@ HRESULT STDAPICALLTYPE SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut)
     const std::size_t size = kPrefix + sizeof(SAFEARRAY) + (cDims - 1) * sizeof(SAFEARRAYBOUND);
     auto* block = static_cast<char*>(std::calloc(1, size));
     if (!block) return E_OUTOFMEMORY;
+    g_liveDescriptors.fetch_add(1, std::memory_order_relaxed);
     auto* psa = reinterpret_cast<SAFEARRAY*>(block + kPrefix);
     psa->cDims = static_cast<USHORT>(cDims);
     *ppsaOut = psa;
@@ -204,7 +215,10 @@ HRESULT STDAPICALLTYPE SafeArrayDestroyDescriptor(SAFEARRAY* psa) {
     if (!psa) return S_OK;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     // A descriptor on the stack, in static storage or inside a structure was not allocated here.
-    if (!(psa->fFeatures & kForeignDataFeatures)) std::free(Block(psa));
+    if (!(psa->fFeatures & kForeignDataFeatures)) {
+        g_liveDescriptors.fetch_sub(1, std::memory_order_relaxed);
+        std::free(Block(psa));
+    }
     return S_OK;
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "live_counts.h"
 #include "runtime_entry.h"
 
 namespace velorin::runtime {
@@ -22,7 +23,9 @@ ManagedObjectWrapper::ManagedObjectWrapper(intptr_t gcHandle, bool isEnumerator)
     : gcHandle_(gcHandle), isEnumerator_(isEnumerator) {}
 
 ManagedObjectWrapper* ManagedObjectWrapper::Create(intptr_t gcHandle, bool isEnumerator) noexcept {
+    if (WrapperCreationMustFail()) return nullptr;
     auto* wrapper = new (std::nothrow) ManagedObjectWrapper(gcHandle, isEnumerator);
+    if (wrapper != nullptr) CountWrapperCreated();
     if (wrapper != nullptr && g_dispatchVtable.load(std::memory_order_acquire) == nullptr) {
         g_enumVtable.store(VtableOf(static_cast<IEnumVARIANT*>(wrapper)), std::memory_order_release);
         g_dispatchVtable.store(VtableOf(static_cast<IDispatch*>(wrapper)), std::memory_order_release);
@@ -81,6 +84,7 @@ ULONG ManagedObjectWrapper::Release() {
         entry.releaseWrapper(gcHandle_, &exception);
         return S_OK;
     });
+    CountWrapperDestroyed();
     delete this;
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "first_chance_hook.h"
 #include "internal_calls.h"
+#include "live_counts.h"
 
 // The managed assembly's bytes, embedded by the build.
 extern "C" const unsigned char velorin_managed_assembly_start[];
@@ -89,6 +90,7 @@ HRESULT StartOnce(RuntimeState& state) {
     // Internal calls can be registered only once the runtime has its tables, and before the first
     // managed method that uses them is compiled.
     RegisterInternalCalls();
+    RegisterLiveCountCalls();
     state.domain = domain;
     mono_thread_attach(domain);
 
@@ -98,9 +100,11 @@ HRESULT StartOnce(RuntimeState& state) {
         auto size = static_cast<uint32_t>(velorin_managed_assembly_end - velorin_managed_assembly_start);
         std::string name = OwnFolder() + "/VURurOrodozi.dll";
         MonoImageOpenStatus status = MONO_IMAGE_OK;
+        // No copy: the bytes live in this library's mapping, which stays for the life of the process
+        // (linked -z nodelete), so Mono reads them in place.
         MonoImage* image = mono_image_open_from_data_with_name(
-            reinterpret_cast<char*>(const_cast<unsigned char*>(velorin_managed_assembly_start)), size, 1,
-            &status, 0, name.c_str());
+            reinterpret_cast<char*>(const_cast<unsigned char*>(velorin_managed_assembly_start)), size,
+            /*need_copy=*/0, &status, /*refonly=*/0, name.c_str());
         if (image == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
         MonoAssembly* assembly = mono_assembly_load_from_full(image, name.c_str(), &status, 0);
         if (assembly == nullptr || status != MONO_IMAGE_OK) return E_FAIL;
