@@ -1,266 +1,327 @@
-// Dynamic calls against their direct counterparts, measured in one run and printed as ratios:
-// ClrObject.InvokeMethod by name with a type-name list against the by-DISPID call of the same method
-// on the same object (target <= 3x), and ClrHost.GetType(string) of a framework type against the
-// platform's Type.GetType reached the same way through TypeHelper (target <= 2x).
-//
-// The headline pair is BridgeFixture.Trivial.Add(int, int), a method that costs next to nothing itself,
-// so the ratio shows what the call by name adds. It is measured twice: as two plain benchmarks one
-// after the other, and in interleaved rounds (by-name and by-DISPID calls alternate, the median of the
-// rounds' ratios is the answer), which a change of the machine's pace between two runs cannot spoil.
-// ObjectArray.GetValue against InvokeMethod("GetValue") on a ClrObject over that ObjectArray is kept
-// for comparison: that ClrObject holds the list's object[], so its call by name reaches the platform's
-// far slower Array.GetValue(int), not the same method.
-#include <limits.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
+// Dynamic calls against direct ones, measured interleaved in one run (see support/ratio_harness.h):
+//   - ClrObject.InvokeMethod by name with a type-name list, two methods alternating, against the
+//     by-DISPID calls of the same two methods;
+//   - a generic method with its type arguments against a non-generic method with the same body, both
+//     by name;
+//   - ClrHost.ClrCreateInstance of a resolved type against trivial calls and new objects with GC handles;
+//   - ClrHost.GetType(string) against the platform's Type.GetType reached the same way;
+//   - for comparison: Array.GetValue by name on a ClrObject against ObjectArray.GetValue by DISPID.
+// All calls are raw IDispatch::Invoke on both sides; texts (names, type lists) are new BSTRs for every
+// call, as a client passing literals makes them. Each worker thread has its own argument list.
 #include <cstdio>
-#include <map>
+#include <exception>
 #include <string>
 #include <vector>
 
-#include <dlfcn.h>
-
-#include <benchmark/benchmark.h>
-
-#include <automation/dispatch.h>
-#include <automation/oleauto.h>
+#include "support/bench_session.h"
+#include "support/ratio_harness.h"
 
 namespace {
 
-using automation::ComPtr;
-using automation::Dispatcher;
-using automation::Variant;
+using namespace velorin::bench;
+using VURurOrodozi::ClrObjectDispId;
+using VURurOrodozi::ObjectArrayDispId;
+using VURurOrodozi::TypeHelperDispId;
 
-// Dispatch identifiers: ClrHost, ObjectArray, ClrObject, TypeHelper.
-constexpr DISPID kHostAssemblyHelper = 1;
-constexpr DISPID kHostTypeHelper = 8;
-constexpr DISPID kHostGetTypeByName = 28;
-constexpr DISPID kHostAsClrObject = 39;
-constexpr DISPID kHostCreateObjectArray = 51;
-constexpr DISPID kArraySetValue = 67;
-constexpr DISPID kArrayGetValue = 35;
-constexpr DISPID kClrInvokeMethodWithTypeNames = 102;
-constexpr DISPID kTypeHelperGetType = 10;
+constexpr int kMaxThreads = 8;
 
 struct Subjects {
     Dispatcher host;
-    Dispatcher list;        // an ObjectArray of four values
-    Dispatcher listObject;  // a ClrObject over the same ObjectArray (it holds the object[] inside)
-    Dispatcher arguments;   // the argument list {1} for the by-name call
+    Dispatcher calls;        // a BenchFixture.Calls
+    Dispatcher callsObject;  // a ClrObject over the same Calls
+    Dispatcher int32Types;   // a TypeArray {System.Int32}
+    Dispatcher itemType;     // the Type of BenchFixture.Item
     Dispatcher typeHelper;
-    Dispatcher trivial;           // a BridgeFixture.Trivial
-    Dispatcher trivialObject;     // a ClrObject over the same Trivial
-    Dispatcher addArguments;      // the argument list {20, 22} for the by-name call of Add
-    DISPID add = DISPID_UNKNOWN;  // Trivial.Add by its own number
+    Dispatcher list;                  // an ObjectArray of four values
+    Dispatcher listObject;            // a ClrObject over that ObjectArray (it holds the object[] inside)
+    std::vector<Dispatcher> pairs;    // per thread: {20, 22}
+    std::vector<Dispatcher> singles;  // per thread: {7}
+    std::vector<Dispatcher> indices;  // per thread: {1}
+    DISPID add = DISPID_UNKNOWN;
+    DISPID subtract = DISPID_UNKNOWN;
+    MonoClass* item = nullptr;
 };
 
-Subjects g_subjects;
-
-// The runtime library: named by the build, else the one next to this program (the build's out folder).
-std::string RuntimeLibraryPath() {
-#if defined(VELORIN_BENCH_RUNTIME_LIBRARY)
-    return VELORIN_BENCH_RUNTIME_LIBRARY;
-#else
-    char self[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0) return {};
-    std::string path(self, static_cast<size_t>(length));
-    return path.substr(0, path.rfind('/') + 1) + "VURurOrodozi32.dll";
-#endif
+Dispatcher ObjectArrayOf(const Dispatcher& host, const std::vector<int>& values) {
+    Dispatcher list(
+        host.Call(ClrHostDispId::CreateObjectArray, static_cast<int>(values.size())).ToDispatch());
+    for (size_t i = 0; i < values.size(); ++i)
+        list.Put(ObjectArrayDispId::Item_Int32, static_cast<int>(i), values[i]);
+    return list;
 }
 
-bool Prepare(std::string& error) {
-    std::string path = RuntimeLibraryPath();
-    void* library = dlopen(path.c_str(), RTLD_NOW);
-    if (library == nullptr) return error = dlerror(), false;
-    auto entry = reinterpret_cast<HRESULT(STDCALL*)(IDispatch**)>(dlsym(library, "GetClrHostEntryPoint"));
-    IDispatch* host = nullptr;
-    if (entry == nullptr || FAILED(entry(&host))) return error = "GetClrHostEntryPoint failed", false;
-    try {
-        g_subjects.host = Dispatcher(ComPtr<IDispatch>::Adopt(host));
-        g_subjects.list = Dispatcher(g_subjects.host.Call(kHostCreateObjectArray, 4).ToDispatch());
-        for (int i = 0; i < 4; ++i) g_subjects.list.Call(kArraySetValue, i * 10, i);
-        g_subjects.listObject =
-            Dispatcher(g_subjects.host.Call(kHostAsClrObject, g_subjects.list.Get()).ToDispatch());
-        g_subjects.arguments = Dispatcher(g_subjects.host.Call(kHostCreateObjectArray, 1).ToDispatch());
-        g_subjects.arguments.Call(kArraySetValue, 1, 0);
-        g_subjects.typeHelper = Dispatcher(g_subjects.host.Get(kHostTypeHelper).ToDispatch());
-#if defined(VELORIN_BRIDGE_FIXTURE)
-        Dispatcher assemblyHelper(g_subjects.host.Get(kHostAssemblyHelper).ToDispatch());
-        Dispatcher fixture(assemblyHelper.Call("LoadFrom", VELORIN_BRIDGE_FIXTURE).ToDispatch());
-        g_subjects.trivial = Dispatcher(fixture.Call("CreateInstance", "BridgeFixture.Trivial").ToDispatch());
-        g_subjects.add = g_subjects.trivial.IdOf("Add");
-        g_subjects.trivialObject =
-            Dispatcher(g_subjects.host.Call(kHostAsClrObject, g_subjects.trivial.Get()).ToDispatch());
-        g_subjects.addArguments = Dispatcher(g_subjects.host.Call(kHostCreateObjectArray, 2).ToDispatch());
-        g_subjects.addArguments.Call(kArraySetValue, 20, 0);
-        g_subjects.addArguments.Call(kArraySetValue, 22, 1);
-        if (g_subjects.trivial.Call(g_subjects.add, 20, 22).lVal != 42 ||
-            g_subjects.trivialObject
-                    .Call(kClrInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32",
-                          g_subjects.addArguments.Get())
-                    .lVal != 42)
-            return error = "Trivial.Add does not give 42", false;
-#endif
-    } catch (const automation::DispatchError& e) {
-        return error = e.what(), false;
+Subjects Prepare(const BenchSession& session) {
+    Subjects s;
+    s.host = session.Host();
+    s.calls = session.New("BenchFixture.Calls");
+    s.callsObject = Dispatcher(s.host.Call(ClrHostDispId::AsClrObject, s.calls.Get()).ToDispatch());
+    s.int32Types = Dispatcher(s.host.Call(ClrHostDispId::GetTypes, "System.Int32").ToDispatch());
+    s.itemType = Dispatcher(s.host.Call(ClrHostDispId::GetType_String, "BenchFixture.Item").ToDispatch());
+    s.typeHelper = Dispatcher(s.host.Get(ClrHostDispId::TypeHelper).ToDispatch());
+    s.list = ObjectArrayOf(s.host, {0, 10, 20, 30});
+    s.listObject = Dispatcher(s.host.Call(ClrHostDispId::AsClrObject, s.list.Get()).ToDispatch());
+    for (int t = 0; t < kMaxThreads; ++t) {
+        s.pairs.push_back(ObjectArrayOf(s.host, {20, 22}));
+        s.singles.push_back(ObjectArrayOf(s.host, {7}));
+        s.indices.push_back(ObjectArrayOf(s.host, {1}));
     }
-    return true;
+    s.add = s.calls.IdOf("Add");
+    s.subtract = s.calls.IdOf("Subtract");
+    s.item = session.Class("Item");
+    if (s.callsObject
+                .Call(ClrObjectDispId::InvokeMethod_String_String_ObjectArray, "Add",
+                      "System.Int32;System.Int32", s.pairs[0].Get())
+                .lVal != 42 ||
+        s.callsObject
+                .Call(ClrObjectDispId::InvokeGenericMethod_String_TypeArray_String_ObjectArray, "Echo",
+                      s.int32Types.Get(), "System.Int32", s.singles[0].Get())
+                .lVal != 7)
+        throw std::runtime_error("the calls by name do not give the expected results");
+    return s;
 }
 
-#if defined(VELORIN_BRIDGE_FIXTURE)
-// The two calls of the headline pair, each as one loop body.
-struct AddByDispid {
-    Variant operator()() const { return g_subjects.trivial.Call(g_subjects.add, 20, 22); }
-};
-
-struct AddByNameWithTypeList {
-    const Variant name{u"Add"};
-    const Variant types{u"System.Int32;System.Int32"};
-    Variant operator()() const {
-        return g_subjects.trivialObject.Call(kClrInvokeMethodWithTypeNames, name, types,
-                                             g_subjects.addArguments.Get());
-    }
-};
-
-void AddByDispidBenchmark(benchmark::State& state) {
-    AddByDispid call;
-    for (auto _ : state) {
-        Variant value = call();
-        benchmark::DoNotOptimize(value.lVal);
-    }
+VARIANT NewText(const char16_t* text) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BSTR;
+    v.bstrVal = SysAllocString(text);
+    return v;
 }
 
-void AddByNameWithTypeListBenchmark(benchmark::State& state) {
-    AddByNameWithTypeList call;
-    for (auto _ : state) {
-        Variant value = call();
-        benchmark::DoNotOptimize(value.lVal);
-    }
+VARIANT Object(IDispatch* object) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_DISPATCH;
+    v.pdispVal = object;  // borrowed: not cleared
+    return v;
 }
 
-// The median over rounds of (time of the by-name calls / time of the by-DISPID calls), the rounds of
-// the two kinds alternating so that both see the machine at nearly the same moment.
-double InterleavedByNameToByDispid() {
-    using Clock = std::chrono::steady_clock;
-    constexpr int kRounds = 101;
-    constexpr int kCallsPerRound = 2000;
-    AddByDispid byDispid;
-    AddByNameWithTypeList byName;
-    std::vector<double> ratios;
-    ratios.reserve(kRounds);
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = Clock::now();
-        for (int call = 0; call < kCallsPerRound; ++call) benchmark::DoNotOptimize(byName().lVal);
-        const auto middle = Clock::now();
-        for (int call = 0; call < kCallsPerRound; ++call) benchmark::DoNotOptimize(byDispid().lVal);
-        const auto end = Clock::now();
-        const double named = std::chrono::duration<double>(middle - start).count();
-        const double numbered = std::chrono::duration<double>(end - middle).count();
-        if (numbered > 0) ratios.push_back(named / numbered);
-    }
-    if (ratios.empty()) return 0;
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    return ratios[ratios.size() / 2];
-}
-
-#endif
-
-void GetValueByDispid(benchmark::State& state) {
-    for (auto _ : state) {
-        Variant value = g_subjects.list.Call(kArrayGetValue, 1);
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-
-void GetValueByNameWithTypeList(benchmark::State& state) {
-    const Variant name(u"GetValue");
-    const Variant types(u"System.Int32");
-    for (auto _ : state) {
-        Variant value = g_subjects.listObject.Call(kClrInvokeMethodWithTypeNames, name, types,
-                                                   g_subjects.arguments.Get());
-        benchmark::DoNotOptimize(value.lVal);
-    }
-}
-
-void ClrHostGetType(benchmark::State& state) {
-    const Variant name(u"System.Text.StringBuilder");
-    for (auto _ : state) {
-        Variant type = g_subjects.host.Call(kHostGetTypeByName, name);
-        benchmark::DoNotOptimize(type.pdispVal);
-    }
-}
-
-void PlatformTypeGetType(benchmark::State& state) {
-    const Variant name(u"System.Text.StringBuilder");
-    for (auto _ : state) {
-        Variant type = g_subjects.typeHelper.Call(kTypeHelperGetType, name);
-        benchmark::DoNotOptimize(type.pdispVal);
-    }
-}
-
-#if defined(VELORIN_BRIDGE_FIXTURE)
-BENCHMARK(AddByDispidBenchmark)->Name("AddByDispid");
-BENCHMARK(AddByNameWithTypeListBenchmark)->Name("AddByNameWithTypeList");
-#endif
-BENCHMARK(GetValueByDispid);
-BENCHMARK(GetValueByNameWithTypeList);
-BENCHMARK(ClrHostGetType);
-BENCHMARK(PlatformTypeGetType);
-
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+// InvokeMethod(name, "System.Int32;System.Int32", {20, 22}), Add and Subtract alternating.
+Body AlternatingByName(const Subjects& s) {
+    return [&s](int thread, uint64_t first, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            const bool add = (first + i) % 2 == 0;
+            VARIANT args[3] = {Object(s.pairs[thread].Get()), NewText(u"System.Int32;System.Int32"),
+                               NewText(add ? u"Add" : u"Subtract")};
+            const HRESULT hr =
+                InvokeRaw(s.callsObject.Get(), ClrObjectDispId::InvokeMethod_String_String_ObjectArray,
+                          DISPATCH_METHOD, args, 3, &result);
+            Expect(hr == S_OK && result.vt == VT_I4 && result.lVal == (add ? 42 : -2));
+            VariantClear(&args[1]);
+            VariantClear(&args[2]);
+            VariantClear(&result);
         }
+    };
+}
+
+Body AlternatingByDispid(const Subjects& s) {
+    return [&s](int, uint64_t first, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            const bool add = (first + i) % 2 == 0;
+            VARIANT args[2] = {MakeI4(22), MakeI4(20)};
+            const HRESULT hr =
+                InvokeRaw(s.calls.Get(), add ? s.add : s.subtract, DISPATCH_METHOD, args, 2, &result);
+            Expect(hr == S_OK && result.vt == VT_I4 && result.lVal == (add ? 42 : -2));
+        }
+    };
+}
+
+// Echo<Int32>(7) with its type arguments, by name.
+Body GenericByName(const Subjects& s) {
+    return [&s](int thread, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT args[4] = {Object(s.singles[thread].Get()), NewText(u"System.Int32"),
+                               Object(s.int32Types.Get()), NewText(u"Echo")};
+            const HRESULT hr = InvokeRaw(
+                s.callsObject.Get(), ClrObjectDispId::InvokeGenericMethod_String_TypeArray_String_ObjectArray,
+                DISPATCH_METHOD, args, 4, &result);
+            Expect(hr == S_OK && result.vt == VT_I4 && result.lVal == 7);
+            VariantClear(&args[1]);
+            VariantClear(&args[3]);
+            VariantClear(&result);
+        }
+    };
+}
+
+// EchoInt32(7), the same body without type arguments, by name.
+Body NonGenericByName(const Subjects& s) {
+    return [&s](int thread, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT args[3] = {Object(s.singles[thread].Get()), NewText(u"System.Int32"),
+                               NewText(u"EchoInt32")};
+            const HRESULT hr =
+                InvokeRaw(s.callsObject.Get(), ClrObjectDispId::InvokeMethod_String_String_ObjectArray,
+                          DISPATCH_METHOD, args, 3, &result);
+            Expect(hr == S_OK && result.vt == VT_I4 && result.lVal == 7);
+            VariantClear(&args[1]);
+            VariantClear(&args[2]);
+            VariantClear(&result);
+        }
+    };
+}
+
+Body CreateByName(const Subjects& s) {
+    return [&s](int, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT name = NewText(u"BenchFixture.Item");
+            const HRESULT hr = InvokeRaw(s.host.Get(), ClrHostDispId::ClrCreateInstance_String,
+                                         DISPATCH_METHOD, &name, 1, &result);
+            Expect(hr == S_OK && result.vt == VT_DISPATCH);
+            VariantClear(&name);
+            VariantClear(&result);
+        }
+    };
+}
+
+Body CreateByType(const Subjects& s) {
+    return [&s](int, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT type = Object(s.itemType.Get());
+            const HRESULT hr = InvokeRaw(s.host.Get(), ClrHostDispId::ClrCreateInstance_Type, DISPATCH_METHOD,
+                                         &type, 1, &result);
+            Expect(hr == S_OK && result.vt == VT_DISPATCH);
+            VariantClear(&result);
+        }
+    };
+}
+
+Body TrivialByDispid(const Subjects& s) {
+    return [&s](int thread, uint64_t first, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            const int32_t value = static_cast<int32_t>(first + i) + thread * 1000000;
+            VARIANT args[2] = {MakeI4(1), MakeI4(value)};
+            const HRESULT hr = InvokeRaw(s.calls.Get(), s.add, DISPATCH_METHOD, args, 2, &result);
+            Expect(hr == S_OK && result.lVal == value + 1);
+        }
+    };
+}
+
+Body HandleAndObject(const Subjects& s) {
+    return [&s](int, uint64_t, uint64_t count) {
+        MonoDomain* domain = mono_get_root_domain();
+        for (uint64_t i = 0; i < count; ++i) {
+            const uint32_t handle = mono_gchandle_new(mono_object_new(domain, s.item), 1);
+            Expect(handle != 0);
+            mono_gchandle_free(handle);
+        }
+    };
+}
+
+Body GetTypeOf(IDispatch* target, DISPID id) {
+    return [=](int, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT name = NewText(u"System.Text.StringBuilder");
+            const HRESULT hr = InvokeRaw(target, id, DISPATCH_METHOD, &name, 1, &result);
+            Expect(hr == S_OK && result.vt == VT_DISPATCH);
+            VariantClear(&name);
+            VariantClear(&result);
+        }
+    };
+}
+
+Body GetValueByDispid(const Subjects& s) {
+    return [&s](int, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT index = MakeI4(1);
+            const HRESULT hr = InvokeRaw(s.list.Get(), ObjectArrayDispId::GetValue_Int32, DISPATCH_METHOD,
+                                         &index, 1, &result);
+            Expect(hr == S_OK && result.lVal == 10);
+        }
+    };
+}
+
+Body GetValueByName(const Subjects& s) {
+    return [&s](int thread, uint64_t, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT args[3] = {Object(s.indices[thread].Get()), NewText(u"System.Int32"),
+                               NewText(u"GetValue")};
+            const HRESULT hr =
+                InvokeRaw(s.listObject.Get(), ClrObjectDispId::InvokeMethod_String_String_ObjectArray,
+                          DISPATCH_METHOD, args, 3, &result);
+            Expect(hr == S_OK && result.lVal == 10);
+            VariantClear(&args[1]);
+            VariantClear(&args[2]);
+            VariantClear(&result);
+        }
+    };
+}
+
+void Run(Harness& harness, const Subjects& s) {
+    for (int threads : {1, 4, 8}) {
+        Measurement m = harness.Measure(
+            threads, {{"InvokeMethod by name", AlternatingByName(s)}, {"by DISPID", AlternatingByDispid(s)}});
+        harness.Report(m, "InvokeMethod by name + type list, Add/Subtract alternating / by DISPID", {{1, 0}},
+                       {{1, 1}}, AtMost(2.5));
+        harness.Sides(m);
     }
-    std::map<std::string, double> times;
-};
+    for (int threads : {1, 4, 8}) {
+        Measurement m = harness.Measure(
+            threads, {{"Echo<Int32> by name", GenericByName(s)}, {"EchoInt32 by name", NonGenericByName(s)}});
+        harness.Report(m, "generic method with type arguments / non-generic method, both by name", {{1, 0}},
+                       {{1, 1}}, AtMost(1.5));
+        harness.Sides(m);
+    }
+    for (int threads : {1, 4, 8}) {
+        Measurement m = harness.Measure(threads, {{"ClrCreateInstance(name)", CreateByName(s)},
+                                                  {"ClrCreateInstance(Type)", CreateByType(s)},
+                                                  {"trivial call by DISPID", TrivialByDispid(s)},
+                                                  {"GC handle + object", HandleAndObject(s)}});
+        harness.Report(m, "ClrCreateInstance(name) / (3 x trivial call + 3 x (GC handle + object))", {{1, 0}},
+                       {{3, 2}, {3, 3}}, AtMost(1.0));
+        harness.Report(m, "ClrCreateInstance(Type) / (3 x trivial call + 3 x (GC handle + object))", {{1, 1}},
+                       {{3, 2}, {3, 3}}, AtMost(1.0));
+        harness.Sides(m);
+    }
+    {
+        Measurement m = harness.Measure(
+            1, {{"ClrHost.GetType", GetTypeOf(s.host.Get(), ClrHostDispId::GetType_String)},
+                {"TypeHelper.GetType", GetTypeOf(s.typeHelper.Get(), TypeHelperDispId::GetType_String)}});
+        harness.Report(m, "ClrHost.GetType(string) / Type.GetType(string), both by DISPID", {{1, 0}},
+                       {{1, 1}}, AtMost(2.0));
+        harness.Sides(m);
+    }
+    {
+        Measurement m = harness.Measure(1, {{"Array.GetValue by name", GetValueByName(s)},
+                                            {"ObjectArray.GetValue by DISPID", GetValueByDispid(s)}});
+        harness.Report(m,
+                       "Array.GetValue by name on a ClrObject / ObjectArray.GetValue (not the same method)",
+                       {{1, 0}}, {{1, 1}}, NoTarget());
+        harness.Sides(m);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CoInitialize(nullptr);
-    std::string error;
-    if (!Prepare(error)) {
-        std::fprintf(stderr, "dynamic_bench: %s\n", error.c_str());
-        return 1;
+    Harness harness("dynamic_bench", argc, argv);
+    harness.SetThreadStart(AttachThread);
+    try {
+        BenchSession session;
+        Subjects subjects = Prepare(session);
+        Run(harness, subjects);
+    } catch (const std::exception& e) {
+        harness.PrintError("setting up", 1, e.what());
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    double byDispid = reporter.times["GetValueByDispid"];
-    double byName = reporter.times["GetValueByNameWithTypeList"];
-    double hostGetType = reporter.times["ClrHostGetType"];
-    double platformGetType = reporter.times["PlatformTypeGetType"];
-    std::printf("\n");
-#if defined(VELORIN_BRIDGE_FIXTURE)
-    double addByDispid = reporter.times["AddByDispid"];
-    double addByName = reporter.times["AddByNameWithTypeList"];
-    if (addByDispid > 0 && addByName > 0) {
-        std::printf("InvokeMethod by name with a type list / by-DISPID call of the same method:\n");
-        std::printf("  sequential runs:    %.2fx (%.0f ns / %.0f ns)\n", addByName / addByDispid, addByName,
-                    addByDispid);
-        const double interleaved = InterleavedByNameToByDispid();
-        if (interleaved > 0) std::printf("  interleaved rounds: %.2fx (target <= 3.00x)\n", interleaved);
-    }
-#endif
-    if (byDispid > 0 && byName > 0)
-        std::printf(
-            "Array.GetValue by name on a ClrObject / ObjectArray.GetValue by DISPID: %.2fx "
-            "(%.0f ns / %.0f ns; not the same method)\n",
-            byName / byDispid, byName, byDispid);
-    if (hostGetType > 0 && platformGetType > 0)
-        std::printf("ClrHost.GetType(string) / Type.GetType: %.2fx (target <= 2.00x)\n",
-                    hostGetType / platformGetType);
-    g_subjects = Subjects{};
-    benchmark::Shutdown();
-    CoUninitialize();
-    return 0;
+    return harness.Finish();
 }
