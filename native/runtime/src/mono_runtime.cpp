@@ -9,6 +9,7 @@
 
 #include <automation/hresult.h>
 
+#include "domain_configuration.h"
 #include "first_chance_hook.h"
 #include "internal_calls.h"
 #include "live_counts.h"
@@ -83,6 +84,9 @@ HRESULT StartOnce(RuntimeState& state) {
         mono_jit_parse_options(1, options);
         domain = mono_jit_init_version("VURurOrodozi", "v4.0.30319");
         if (domain == nullptr) return E_FAIL;
+        // Anything that reads configuration (ConfigurationManager, web-service clients) needs a file
+        // name even when no file exists.
+        ConfigureProcessDomain(domain);
         // The thread that started the runtime returns to native code GC-safe, like every other one.
         void* stackdata[8] = {};
         mono_threads_enter_gc_safe_region_unbalanced(stackdata);
