@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the main build under CTest, the sanitizer build of the
-# native layers that do not embed the runtime, and a short fuzzing run.
+# Builds everything and runs every test: the main build under CTest, the sanitizer build (the native
+# layers, and the runtime and dynamic suites that embed Mono, with the leak suppressions and options of
+# tests/support/mono_sanitizer_options.cpp), and a short fuzzing run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh"

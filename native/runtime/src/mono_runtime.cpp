@@ -9,6 +9,8 @@
 
 #include <automation/hresult.h>
 
+#include "domain_configuration.h"
+#include "escaped_exception.h"
 #include "first_chance_hook.h"
 #include "internal_calls.h"
 #include "live_counts.h"
@@ -83,6 +85,9 @@ HRESULT StartOnce(RuntimeState& state) {
         mono_jit_parse_options(1, options);
         domain = mono_jit_init_version("VURurOrodozi", "v4.0.30319");
         if (domain == nullptr) return E_FAIL;
+        // Anything that reads configuration (ConfigurationManager, web-service clients) needs a file
+        // name even when no file exists.
+        ConfigureProcessDomain(domain);
         // The thread that started the runtime returns to native code GC-safe, like every other one.
         void* stackdata[8] = {};
         mono_threads_enter_gc_safe_region_unbalanced(stackdata);
@@ -122,9 +127,9 @@ HRESULT StartOnce(RuntimeState& state) {
                   Resolve(klass, "EnumSkip", 2, e.enumSkip) && Resolve(klass, "EnumReset", 1, e.enumReset) &&
                   Resolve(klass, "EnumClone", 2, e.enumClone);
         if (!ok) return E_FAIL;
-        MonoException* exception = nullptr;
-        HRESULT layout = e.initialize(sizeof(VARIANT), sizeof(DISPPARAMS), sizeof(EXCEPINFO), &exception);
-        if (exception != nullptr) return ManagedFailure(exception);
+        HRESULT layout = CheckedCall([&](MonoException** escaped) {
+            return e.initialize(sizeof(VARIANT), sizeof(DISPPARAMS), sizeof(EXCEPINFO), escaped);
+        });
         if (FAILED(layout)) return layout;
         InstallFirstChanceHook(e.onExceptionThrown);
         return S_OK;
@@ -159,12 +164,6 @@ const ManagedEntryPoints& MonoRuntime::EntryPoints() noexcept {
 
 MonoDomain* MonoRuntime::Domain() noexcept {
     return State().domain;
-}
-
-HRESULT ManagedFailure(MonoException* exception) noexcept {
-    // The managed side catches everything; what still escapes is a runtime failure (thread abort,
-    // out of memory while unwinding). The generic managed-exception code stands for it.
-    return exception != nullptr ? static_cast<HRESULT>(0x80131500) : S_OK;
 }
 
 }  // namespace velorin::runtime

@@ -4,6 +4,7 @@
 
 #include <automation/types.h>
 
+#include "escaped_exception.h"
 #include "managed_entry_points.h"
 
 namespace velorin::runtime {
@@ -20,7 +21,15 @@ class MonoRuntime {
     static bool NeedsThreadTransitions() noexcept;
 };
 
-// The HRESULT for an exception that escaped a managed entry point.
-HRESULT ManagedFailure(MonoException* exception) noexcept;
+// The one check of the trailing exception slot that every managed entry point has: call(slot) runs
+// the entry point; an exception that escaped through the slot becomes ManagedFailure(exception) (its
+// own HRESULT, its message kept), else the entry point's own result stands. Call only where the thread
+// may run managed code (inside a RuntimeEntry, or during start-up).
+template <class Call>
+HRESULT CheckedCall(Call&& call) {
+    MonoException* escaped = nullptr;
+    HRESULT hr = call(&escaped);
+    return escaped != nullptr ? ManagedFailure(escaped) : hr;
+}
 
 }  // namespace velorin::runtime

@@ -36,6 +36,15 @@ class RuntimeEntry {
         }
     }
 
+    // Run for a managed entry point with its trailing exception slot: body(entryPoints, slot) calls it,
+    // and the slot is checked here, once for every entry (CheckedCall).
+    template <class Body>
+    static HRESULT Call(Body&& body) noexcept {
+        return Run([&](const ManagedEntryPoints& entry) {
+            return CheckedCall([&](MonoException** slot) { return body(entry, slot); });
+        });
+    }
+
   private:
     HRESULT status_;
     bool transitions_ = false;
