@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -71,6 +72,29 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// Owns a file descriptor.
+class Fd {
+  public:
+    explicit Fd(int fd = -1) noexcept : fd_(fd) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() { Close(); }
+    int Get() const noexcept { return fd_; }
+    void Close() noexcept {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+// Waits until `fd` is readable; false after kChildLimitMilliseconds.
+bool AwaitReadable(int fd) {
+    pollfd waiting{fd, POLLIN, 0};
+    return ::poll(&waiting, 1, kChildLimitMilliseconds) > 0;
+}
+
 // A temporary folder tree for one run: the user's folders of the children, their temporary
 // folders and the baseline's copies.
 struct Sandbox {
@@ -100,20 +124,21 @@ struct Sandbox {
 // The baseline: the same bytes read and written to a new file.
 std::optional<double> CopyOnce(const std::filesystem::path& target) {
     const auto start = Clock::now();
-    const int in = ::open(RuntimeLibrary().c_str(), O_RDONLY | O_CLOEXEC);
-    const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0700);
-    bool ok = in >= 0 && out >= 0;
-    std::vector<char> buffer(1 << 20);
-    while (ok) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n <= 0) {
-            ok = n == 0;
-            break;
+    bool ok = false;
+    {
+        const Fd in(::open(RuntimeLibrary().c_str(), O_RDONLY | O_CLOEXEC));
+        const Fd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0700));
+        ok = in.Get() >= 0 && out.Get() >= 0;
+        std::vector<char> buffer(1 << 20);
+        while (ok) {
+            const ssize_t n = ::read(in.Get(), buffer.data(), buffer.size());
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            ok = ::write(out.Get(), buffer.data(), static_cast<std::size_t>(n)) == n;
         }
-        ok = ::write(out, buffer.data(), static_cast<std::size_t>(n)) == n;
     }
-    if (in >= 0) ::close(in);
-    if (out >= 0 && ::close(out) != 0) ok = false;
     const auto end = Clock::now();
     std::filesystem::remove(target);
     return ok ? std::optional<double>(Seconds(end - start)) : std::nullopt;
@@ -129,15 +154,17 @@ struct CallTimes {
 // at which the library is renamed into that folder is taken as the end of deployment, and the
 // creation of the archive there as the start of extraction.
 std::optional<CallTimes> CallInChild(const Sandbox& sandbox, const std::filesystem::path& tmp, bool watch) {
-    const int events = watch ? ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK) : -1;
-    if (watch && (events < 0 || ::inotify_add_watch(events, Sandbox::PrivateFolder(tmp).c_str(),
-                                                    IN_CREATE | IN_MOVED_TO) < 0))
+    Fd events(watch ? ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK) : -1);
+    if (watch && (events.Get() < 0 || ::inotify_add_watch(events.Get(), Sandbox::PrivateFolder(tmp).c_str(),
+                                                          IN_CREATE | IN_MOVED_TO) < 0))
         return std::nullopt;
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return std::nullopt;
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
+    Fd report(pipeFds[0]);
+    Fd childEnd(pipeFds[1]);
     const pid_t pid = ::fork();
+    if (pid < 0) return std::nullopt;
     if (pid == 0) {
-        ::close(report[0]);
         ::setenv("TMPDIR", tmp.c_str(), 1);
         ::setenv("HOME", (sandbox.root / "home").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (sandbox.root / "config").c_str(), 1);
@@ -161,19 +188,18 @@ std::optional<CallTimes> CallInChild(const Sandbox& sandbox, const std::filesyst
             times[2] = clrHost != nullptr ? 1 : 0;
             if (clrHost != nullptr) clrHost->Release();
         }
-        const bool written = ::write(report[1], times.data(), sizeof times) == sizeof times;
+        const bool written = ::write(childEnd.Get(), times.data(), sizeof times) == sizeof times;
         ::_exit(written ? 0 : 1);
     }
-    ::close(report[1]);
+    childEnd.Close();
     std::optional<Clock::time_point> deployed;
     std::optional<Clock::time_point> extracting;
-    if (pid > 0 && watch) {
+    if (watch) {
         // Names of the events are at most NAME_MAX long.
         alignas(inotify_event) char buffer[sizeof(inotify_event) + 256];
-        pollfd waiting{events, POLLIN, 0};
-        while (!deployed && ::poll(&waiting, 1, kChildLimitMilliseconds) > 0) {
+        while (!deployed && AwaitReadable(events.Get())) {
             const Clock::time_point seen = Clock::now();
-            const ssize_t n = ::read(events, buffer, sizeof buffer);
+            const ssize_t n = ::read(events.Get(), buffer, sizeof buffer);
             for (ssize_t pos = 0; pos < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + pos);
                 const std::string_view name = event->len > 0 ? event->name : "";
@@ -184,12 +210,12 @@ std::optional<CallTimes> CallInChild(const Sandbox& sandbox, const std::filesyst
             }
         }
     }
-    if (events >= 0) ::close(events);
     std::array<std::int64_t, 3> times{};
-    const bool received = pid > 0 && ::read(report[0], times.data(), sizeof times) == sizeof times;
-    ::close(report[0]);
+    const bool received =
+        AwaitReadable(report.Get()) && ::read(report.Get(), times.data(), sizeof times) == sizeof times;
+    if (!received) ::kill(pid, SIGKILL);
     int status = 0;
-    if (pid > 0) ::waitpid(pid, &status, 0);
+    ::waitpid(pid, &status, 0);
     if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || times[2] != 1) return std::nullopt;
     const Clock::time_point start{Clock::duration(times[0])};
     const Clock::time_point end{Clock::duration(times[1])};
