@@ -105,6 +105,12 @@ const CarelessCase kCases[] = {
      [](Sandbox& s) { MakeLink("/dev/zero", s.SharedFolder() + kLibraryName); }, nullptr, "%SHARED%"},
     {"FifoAtDeploymentRecord", Mode::kDevelopment,
      [](Sandbox& s) { MakeFifo(s.SharedFolder() + "DLLInfo.ini"); }, nullptr, "%SHARED%"},
+    {"LinkToFifoAtDeploymentRecord", Mode::kDevelopment,
+     [](Sandbox& s) {
+         MakeFifo(s.root + "/fifo");
+         MakeLink(s.root + "/fifo", s.SharedFolder() + "DLLInfo.ini");
+     },
+     nullptr, "%SHARED%"},
     {"FolderAtCopyPath", Mode::kDevelopment,
      [](Sandbox& s) { std::filesystem::create_directories(s.SharedFolder() + kLibraryName); }, nullptr, "",
      "Cannot replace file \"%SHARED%VURurOrodozi32.dll\". Is a directory"},

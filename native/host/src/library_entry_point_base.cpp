@@ -80,7 +80,7 @@ std::string TLibraryEntryPointBase::GetInstalledLibraryFile() {
     if (const char* overridden = std::getenv(kRootDirOverride);
         overridden != nullptr && overridden[0] != '\0') {
         rootDir = overridden;
-    } else if (auto configured = ReadNameValue(SettingsFile(), "RootDir")) {
+    } else if (auto configured = ReadNameValue(SettingsFile(), "RootDir", FinalLink::kFollow)) {
         rootDir = *configured;
     }
     // Only an absolute folder counts: a relative one would resolve against the current folder.
@@ -303,7 +303,8 @@ void TLibraryEntryPointBase::WriteDeploymentRecord(int AEdition) {
 }
 
 int TLibraryEntryPointBase::ReadDeploymentRecord() {
-    const auto value = ReadNameValue(DeploymentRecordFile(), "DLLType");
+    // The record lives in our private folder, where a link is never ours to follow.
+    const auto value = ReadNameValue(DeploymentRecordFile(), "DLLType", FinalLink::kRefuse);
     if (!value) return 0;
     char* end = nullptr;
     const long number = std::strtol(value->c_str(), &end, 10);

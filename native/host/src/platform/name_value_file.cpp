@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <sstream>
 
-#include "platform/file_system.h"
-
 namespace velorin::host {
 namespace {
 
@@ -23,8 +21,8 @@ std::string_view Trim(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> ReadNameValue(const std::string& path, std::string_view name) {
-    const FileDescriptor fd = OpenRegularFile(path, FinalLink::kFollow);
+std::optional<std::string> ReadNameValue(const std::string& path, std::string_view name, FinalLink link) {
+    const FileDescriptor fd = OpenRegularFile(path, link);
     if (!fd) return std::nullopt;
     std::string content;
     char buffer[4096];
