@@ -52,6 +52,38 @@ TEST_F(DynamicTest, EveryAcceptedNameFormResolves) {
          "System.Collections.Generic.List`1[DynamicFixture.Widget][]"},
         {"System.Collections.Generic.List`1[[DynamicFixture.Widget]][,]",
          "System.Collections.Generic.List`1[DynamicFixture.Widget][,]"},
+        // Arguments in single brackets, split at their top-level commas, and mixed with double brackets;
+        // the platform itself finds no constructed name outside the core library.
+        {"System.Collections.Generic.SortedDictionary`2[System.String,System.Int32]",
+         "System.Collections.Generic.SortedDictionary`2[System.String,System.Int32]"},
+        {"System.Collections.Generic.List`1[DynamicFixture.Widget]",
+         "System.Collections.Generic.List`1[DynamicFixture.Widget]"},
+        {"System.Collections.Generic.Dictionary`2[ System.String , DynamicFixture.Widget ]",
+         "System.Collections.Generic.Dictionary`2[System.String,DynamicFixture.Widget]"},
+        {"System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1["
+         "DynamicFixture."
+         "Widget]]",
+         "System.Collections.Generic.Dictionary`2[System.String,System.Collections.Generic.List`1["
+         "DynamicFixture."
+         "Widget]]"},
+        {"System.Collections.Generic.Dictionary`2[System.String,[System.Int32, mscorlib]]",
+         "System.Collections.Generic.Dictionary`2[System.String,System.Int32]"},
+        {"System.Collections.Generic.SortedDictionary`2[[System.String, mscorlib],[DynamicFixture.Widget, "
+         "DynamicFixture]]",
+         "System.Collections.Generic.SortedDictionary`2[System.String,DynamicFixture.Widget]"},
+        {"System.Collections.Generic.List`1[DynamicFixture.Widget[]][]",
+         "System.Collections.Generic.List`1[DynamicFixture.Widget[]][]"},
+        // A nested argument with two arguments of its own.
+        {"System.Collections.Generic.Dictionary`2[[System.Collections.Generic.Dictionary`2[[System.String],["
+         "DynamicFixture.Widget]]],[System.Int32]]",
+         "System.Collections.Generic.Dictionary`2[System.Collections.Generic.Dictionary`2[System.String,"
+         "DynamicFixture.Widget],System.Int32]"},
+        // Malformed argument lists and wrong argument counts are not found.
+        {"System.Collections.Generic.List`1[DynamicFixture.Widget", "null"},
+        {"System.Collections.Generic.List`1[DynamicFixture.Widget,]", "null"},
+        {"System.Collections.Generic.List`1[[DynamicFixture.Widget],]", "null"},
+        {"System.Collections.Generic.Dictionary`2[DynamicFixture.Widget]", "null"},
+        {"System.Collections.Generic.List`1[DynamicFixture.Widget,System.Int32]", "null"},
         // Names that exist nowhere, and user types only in their exact case.
         {"Foo.Bar", "null"},
         {"dynamicfixture.widget", "null"},
@@ -84,6 +116,45 @@ TEST_F(DynamicTest, NamesNestedBeyondAnyRealTypeAreNotSearched) {
     EXPECT_EQ(ResolvedName(shallow).rfind(
                   "System.Collections.Generic.List`1[System.Collections.Generic.List`1[", 0),
               0u);
+}
+
+// DynamicFixture.Widget inside as many lists, with double- or single-bracket arguments.
+std::string NestedLists(int levels, bool doubleBrackets) {
+    std::string name = "DynamicFixture.Widget";
+    for (int level = 0; level < levels; ++level)
+        name = doubleBrackets ? "System.Collections.Generic.List`1[[" + name + "]]"
+                              : "System.Collections.Generic.List`1[" + name + "]";
+    return name;
+}
+
+TEST_F(DynamicTest, GenericArgumentsNestUpToTheLimit) {
+    for (bool doubleBrackets : {true, false}) {
+        SCOPED_TRACE(doubleBrackets ? "double brackets" : "single brackets");
+        EXPECT_EQ(
+            ResolvedName(NestedLists(32, doubleBrackets)).rfind("System.Collections.Generic.List`1[", 0), 0u);
+        EXPECT_EQ(ResolvedName(NestedLists(33, doubleBrackets)), "null");
+        // Where a miss is an error, the error names the limit.
+        const std::string tooDeep = NestedLists(33, doubleBrackets);
+        EXPECT_EQ(ErrorOf([&] { TypeList(tooDeep); }),
+                  "Type cannot be found: its generic arguments nest deeper than 32 levels: " +
+                      tooDeep.substr(0, 120) + "...");
+        EXPECT_EQ(ErrorOf([&] {
+                      HostObject().Call(host_id::kWrapByName, 1, tooDeep);
+                  }).rfind("Type cannot be found: its generic arguments nest deeper than 32 levels: ", 0),
+                  0u);
+    }
+    // Array brackets and the brackets around one argument are no nesting.
+    EXPECT_NE(ResolvedName(NestedLists(31, true) + "[]"), "null");
+}
+
+TEST_F(DynamicTest, AnEmptyAssemblyNameIsAPlainError) {
+    try {
+        HostObject().Call(host_id::kGetGACAssemblyPath, "");
+        FAIL() << "an empty name gave a path";
+    } catch (const DispatchError& e) {
+        EXPECT_EQ(e.description(), "partialAssemblyName is empty");
+        EXPECT_EQ(static_cast<uint32_t>(e.scode()), 0x80131500u);  // System.Exception, not an argument error
+    }
 }
 
 TEST_F(DynamicTest, TypeCodesMapToTypes) {

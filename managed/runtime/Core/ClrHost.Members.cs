@@ -363,10 +363,7 @@ namespace VURurOrodozi
 
         private static Type ResolveOrThrow(string typename)
         {
-            Type type = TypeResolver.GetType(typename);
-            if (type == null)
-                throw new System.Exception(string.Format(ClrRes.sTypeNotFound, typename));
-            return type;
+            return TypeResolver.GetType(typename, true);
         }
 
         // Instance creation by name: the name is resolved first; both failures pass through the

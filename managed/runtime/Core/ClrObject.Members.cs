@@ -391,8 +391,19 @@ namespace VURurOrodozi
         public object InvokeGenericMethod(string MethodName, TypeArray GenericTypes, string ParameterTypeNames,
                                           ObjectArray Parameters)
         {
-            return InvokeGeneric(MethodName, TypesOf(GenericTypes), TypeResolver.ResolveTypeNames(ParameterTypeNames, false), Parameters);
+            System.Type[] typeArgs = TypesOf(GenericTypes);
+            GenericMethodCalls.GenericBinding binding = m_lastGenericBinding;
+            if (binding == null || !binding.Matches(m_type, MethodName, typeArgs, ParameterTypeNames))
+            {
+                binding = GenericMethodCalls.BindGenericMethod(m_type, MethodName, typeArgs, ParameterTypeNames);
+                m_lastGenericBinding = binding;
+            }
+            return InvokeGeneric(binding.Call, Parameters);
         }
+
+        // The binding of the last generic call by name with a type-name list, as m_lastBinding is for
+        // other calls.
+        private GenericMethodCalls.GenericBinding m_lastGenericBinding;
 
         [DispId(112)]
         public ClrObject InvokeGenericMethod_(string MethodName, TypeArray GenericTypes, string ParameterTypeNames,
@@ -536,6 +547,25 @@ namespace VURurOrodozi
             try
             {
                 return MemberBinder.InvokeMethod(method, Target, arguments);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
+            }
+        }
+
+        /// <summary>The generic call after the lookup: argument preparation and call.</summary>
+        private object InvokeGeneric(MemberBinder.MethodBinding binding, ObjectArray parameters)
+        {
+            object[] arguments = null;
+            if (parameters != null)
+            {
+                MemberBinder.PrepareArguments(binding, parameters, this);
+                arguments = parameters.ToArray();
+            }
+            try
+            {
+                return MemberBinder.InvokeMethod(binding.Facts, Target, arguments);
             }
             catch (System.Exception e)
             {

@@ -1,7 +1,6 @@
 using System.Collections.Concurrent;
 using System.Collections.Generic;
 using System.Reflection;
-using System.Text.RegularExpressions;
 using System.Threading;
 
 namespace VURurOrodozi.Common
@@ -11,13 +10,9 @@ namespace VURurOrodozi.Common
     /// assemblies and their references, then a parser of generic names whose arguments live where the
     /// platform resolver does not look. Also the type classification that binding and casting ask.
     /// </summary>
-    internal static class TypeResolver
+    internal static partial class TypeResolver
     {
         internal const string sEmptyTypeListElement = "Type name list has an empty element: \"{0}\"";
-
-        private static readonly Regex s_genericName =
-            new Regex("(?<MainType>.+`(?<ParamCount>[0-9]+))\\[(?<Types>.*)\\]", RegexOptions.Compiled);
-        private static readonly Regex s_genericArgument = new Regex("\\[(?<Type>.*?)\\],?", RegexOptions.Compiled);
 
         // Found types by name exactly as asked. A name always resolves to the same type until another
         // assembly loads (which may hold an earlier hit), so loading clears the cache; misses are never
@@ -67,8 +62,8 @@ namespace VURurOrodozi.Common
         }
 
         /// <summary>
-        /// The type of that name; when none is found, null, or the error "Type cannot be found: {0}" with
-        /// <paramref name="throwError"/>.
+        /// The type of that name; when none is found, null, or with <paramref name="throwError"/> the
+        /// error "Type cannot be found: {0}" (which names the nesting limit when that is the cause).
         /// </summary>
         internal static System.Type GetType(string typeName, bool throwError)
         {
@@ -81,13 +76,13 @@ namespace VURurOrodozi.Common
                     s_foundTypes.TryAdd(typeName, found);
             }
             if (found == null && throwError)
-                throw new System.Exception(string.Format(ClrRes.sTypeNotFound, typeName));
+                throw NotFound(typeName);
             return found;
         }
 
         private static System.Type Resolve(string typeName)
         {
-            if (typeName.Length == 0 || BracketDepth(typeName) > 2 * MaxGenericNesting + 1)
+            if (typeName.Length == 0 || GenericNesting(typeName) > MaxGenericNesting)
                 return null;
             string name = typeName;
             if (name.Contains("Version=") && !name.Contains("`"))
@@ -133,28 +128,6 @@ namespace VURurOrodozi.Common
             return null;
         }
 
-        /// <summary>The deepest nesting of square brackets in the name.</summary>
-        private static int BracketDepth(string name)
-        {
-            int depth = 0;
-            int deepest = 0;
-            foreach (char c in name)
-            {
-                if (c == '[')
-                    deepest = System.Math.Max(deepest, ++depth);
-                else if (c == ']' && depth > 0)
-                    depth--;
-            }
-            return deepest;
-        }
-
-        // Each generic argument is resolved with the whole search again, so a name nested without end
-        // would take without end; names nested deeper than any real type name are not searched.
-        private const int MaxGenericNesting = 32;
-
-        [System.ThreadStatic]
-        private static int t_genericParserDepth;
-
         private static System.Type SearchLoadedAssemblies(string name)
         {
             System.Reflection.Assembly[] loaded = System.AppDomain.CurrentDomain.GetAssemblies();
@@ -191,92 +164,6 @@ namespace VURurOrodozi.Common
                 }
             }
             return null;
-        }
-
-        /// <summary>
-        /// Splits the trailing array, pointer and by-reference marks off a type name ("[]", "[,]", "*",
-        /// "&amp;"), so that they are applied to the constructed type instead of being lost.
-        /// </summary>
-        private static string SplitTypeSuffix(string name, List<string> suffixes)
-        {
-            while (name.Length > 0)
-            {
-                char last = name[name.Length - 1];
-                if (last == '&' || last == '*')
-                {
-                    suffixes.Insert(0, last.ToString());
-                    name = name.Substring(0, name.Length - 1).TrimEnd();
-                    continue;
-                }
-                if (last != ']')
-                    break;
-                int open = name.LastIndexOf('[');
-                if (open < 0)
-                    break;
-                string inside = name.Substring(open + 1, name.Length - open - 2);
-                if (inside.Trim(',', ' ').Length != 0)
-                    break;
-                suffixes.Insert(0, name.Substring(open));
-                name = name.Substring(0, open).TrimEnd();
-            }
-            return name;
-        }
-
-        private static System.Type ApplyTypeSuffixes(System.Type type, List<string> suffixes)
-        {
-            foreach (string suffix in suffixes)
-            {
-                if (suffix == "&")
-                    type = type.MakeByRefType();
-                else if (suffix == "*")
-                    type = type.MakePointerType();
-                else
-                {
-                    int rank = suffix.Split(',').Length;
-                    type = rank == 1 && suffix.IndexOf(',') < 0 ? type.MakeArrayType() : type.MakeArrayType(rank);
-                }
-            }
-            return type;
-        }
-
-        /// <summary>The parser of generic names with arguments from assemblies the platform does not search.</summary>
-        private static System.Type ParseGenericName(string typeName)
-        {
-            var suffixes = new List<string>();
-            string name = SplitTypeSuffix(typeName.Trim(), suffixes);
-            bool bracketsReplaced = name.Contains("[]");
-            if (bracketsReplaced)
-                name = name.Replace("[]", "%");
-            int firstTick = name.IndexOf('`');
-            if (name.IndexOf('`', firstTick + 1) >= 0)
-                name = name.Substring(0, firstTick + 1) + name.Substring(firstTick + 1).Replace('`', '~');
-            Match match = s_genericName.Match(name);
-            if (!match.Success)
-                return null;
-            var arguments = new List<System.Type>();
-            foreach (Match argument in s_genericArgument.Matches(match.Groups["Types"].Value))
-            {
-                string text = argument.Groups["Type"].Value.Trim();
-                if (bracketsReplaced)
-                    text = text.Replace("%", "[]");
-                if (text.Contains("~"))
-                {
-                    int opens = text.Split('[').Length - 1;
-                    int closes = text.Split(']').Length - 1;
-                    if (opens > closes)
-                        text += new string(']', opens - closes);
-                    int tilde = text.IndexOf('~');
-                    text = text.Substring(0, tilde) + "`" + text.Substring(tilde + 1);
-                }
-                System.Type resolved = GetType(text, false);
-                if (resolved == null)
-                    return null;
-                arguments.Add(resolved);
-            }
-            System.Type main = GetType(match.Groups["MainType"].Value.Replace('~', '`'), false);
-            if (main == null)
-                return null;
-            return ApplyTypeSuffixes(main.MakeGenericType(arguments.ToArray()), suffixes);
         }
 
         /// <summary>
