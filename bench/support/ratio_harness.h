@@ -2,12 +2,13 @@
 // against its target.
 //
 // A measurement holds the sides of a comparison (loop bodies). It runs N rounds; in each round every
-// side runs the same fixed number of iterations, in an order rotated by one per round, so no side
-// always goes first or last. On T threads each side's body runs on T workers at once, released and
-// collected by a barrier; the round's time of a side is the wall time from release to the last
-// worker's finish. A comparison divides a weighted sum of side times (per iteration) by another, per
-// round; the table shows the median of those per-round ratios, their range, the target and the
-// verdict. A missed target is a figure, not a failure: the programs exit 0 and print "MISSES".
+// side runs its fixed number of iterations (set once, from a warm-up, so each side takes about the
+// same time), in an order rotated by one per round, so no side always goes first or last. On T threads each
+// side's body runs on T workers at once, released and collected by a barrier; the round's time of a side is
+// the wall time from release to the last worker's finish. A comparison divides a weighted sum of side times
+// (per iteration) by another, per round; the table shows the median of those per-round ratios, their range,
+// the target and the verdict. A missed target is a figure, not a failure: the programs exit 0 and print
+// "MISSES".
 //
 //   Harness harness("bridge_bench", argc, argv);
 //   Measurement m = harness.Measure(threads, {Side{"by DISPID", body}, Side{"thunk", body}});
@@ -64,8 +65,8 @@ struct Measurement {
     std::vector<std::string> sideNames;
     std::vector<std::vector<double>> perIteration;  // [round][side]
     int threads = 1;
-    uint64_t iterations = 0;
-    std::string error;  // set when the sides could not be measured
+    std::vector<uint64_t> iterations;  // per side, the same in every round
+    std::string error;                 // set when the sides could not be measured
 };
 
 // A weighted sum of side times: {weight, side index} terms.
@@ -77,7 +78,7 @@ using Ratio = std::vector<Term>;
 
 struct Target {
     double limit = 0;        // at most this; 0 = no target (shown for comparison only)
-    std::string unit = "x";  // "x" for ratios, "ms", "bytes" for figures
+    std::string unit = "x";  // "x" for ratios, "ms" or "B" (bytes) for figures
 };
 inline Target AtMost(double limit, std::string unit = "x") {
     return Target{limit, std::move(unit)};
@@ -149,7 +150,7 @@ class WorkerPool {
 
 struct MeasureOptions {
     int rounds = 0;           // 0: the harness's round count
-    uint64_t iterations = 0;  // 0: calibrated so the slowest side takes the harness's side time
+    uint64_t iterations = 0;  // 0: calibrated per side so that each side takes the harness's side time
     bool warmUp = true;       // run each side before measuring (first-call work stays out)
 };
 
@@ -164,11 +165,11 @@ class Harness {
             if (std::strcmp(argv[i], "--quick") == 0) quick_ = true;
             if (std::strncmp(argv[i], "--rounds=", 9) == 0) rounds_ = std::atoi(argv[i] + 9);
         }
-        if (rounds_ <= 0) rounds_ = quick_ ? 11 : 31;
+        if (rounds_ <= 0) rounds_ = quick_ ? 15 : 41;
         sideSeconds_ = quick_ ? 0.004 : 0.012;
         std::printf("== %s: %d rounds per comparison%s; medians of per-round ratios, sides rotated\n",
                     program_.c_str(), rounds_, quick_ ? " (quick mode)" : "");
-        std::printf("%-76s %3s %9s %15s %10s  %s\n", "comparison", "thr", "median", "min-max", "target",
+        std::printf("%-76s %3s %10s %13s %10s  %s\n", "comparison", "thr", "median", "min-max", "target",
                     "verdict");
     }
 
@@ -192,31 +193,33 @@ class Harness {
                 if (sides[s].after) sides[s].after();
                 return seconds;
             };
-            uint64_t iterations = options.iterations;
+            // Each side gets its own fixed count, long enough to time well on its own: a fast side
+            // timed over a few calls would carry the barrier's latency as if it were its own cost.
+            std::vector<uint64_t> iterations(sides.size(), std::max<uint64_t>(1, options.iterations));
             if (options.warmUp) {
-                double slowest = 0;
                 for (size_t s = 0; s < sides.size(); ++s) {
                     run(s, 1);
                     uint64_t count = 16;
                     double seconds = run(s, count);
-                    // Grow until one run is long enough to time reliably.
                     while (seconds < sideSeconds_ / 4 && count < (1u << 24)) {
                         count *= 4;
                         seconds = run(s, count);
                     }
-                    slowest = std::max(slowest, seconds / static_cast<double>(count));
+                    // The quickest of a few runs: a collection or a busy moment in one must not shrink
+                    // the count for good.
+                    for (int again = 0; again < 3; ++again) seconds = std::min(seconds, run(s, count));
+                    if (options.iterations == 0)
+                        iterations[s] = std::max<uint64_t>(
+                            1, static_cast<uint64_t>(sideSeconds_ * static_cast<double>(count) / seconds));
                 }
-                if (iterations == 0)
-                    iterations = std::max<uint64_t>(1, static_cast<uint64_t>(sideSeconds_ / slowest));
             }
-            if (iterations == 0) iterations = 1;
             m.iterations = iterations;
             const int rounds = options.rounds > 0 ? options.rounds : rounds_;
             for (int round = 0; round < rounds; ++round) {
                 std::vector<double> times(sides.size(), 0);
                 for (size_t k = 0; k < sides.size(); ++k) {
                     const size_t s = (k + static_cast<size_t>(round)) % sides.size();
-                    times[s] = run(s, iterations) / static_cast<double>(iterations);
+                    times[s] = run(s, iterations[s]) / static_cast<double>(iterations[s]);
                 }
                 m.perIteration.push_back(std::move(times));
             }
@@ -228,8 +231,8 @@ class Harness {
         return m;
     }
 
-    // One table row: the per-round ratio numerator / denominator (each a weighted sum of side times),
-    // scaled by `scale` (to show a time in ms, for example).
+    // One table row: the per-round ratio numerator / denominator (each a weighted sum of side times;
+    // an empty denominator stands for 1), scaled by `scale` (to show a time in ms, for example).
     void Report(const Measurement& m, const std::string& name, const Ratio& numerator,
                 const Ratio& denominator, const Target& target, double scale = 1) {
         if (!m.error.empty()) {
@@ -239,7 +242,7 @@ class Harness {
         std::vector<double> ratios;
         for (const std::vector<double>& round : m.perIteration) {
             const double top = Sum(round, numerator);
-            const double bottom = Sum(round, denominator);
+            const double bottom = denominator.empty() ? 1 : Sum(round, denominator);
             if (bottom != 0) ratios.push_back(scale * top / bottom);
         }
         Row(name, m.threads, ratios, target);
@@ -263,8 +266,8 @@ class Harness {
                                                        : "MISSES";
         if (target.limit > 0 && median > target.limit) ++misses_;
         if (target.limit > 0) ++judged_;
-        std::printf("%-76s %3d %8.2f%s %15s %10s  %s\n", name.c_str(), threads, median,
-                    target.unit == "x" ? "x" : " ", range, limit, verdict);
+        std::printf("%-76s %3d %8.2f%-2s %13s %10s  %s\n", name.c_str(), threads, median, target.unit.c_str(),
+                    range, limit, verdict);
         std::fflush(stdout);
     }
 
@@ -276,12 +279,12 @@ class Harness {
             std::vector<double> times;
             for (const std::vector<double>& round : m.perIteration) times.push_back(round[s]);
             char text[160];
-            std::snprintf(text, sizeof text, "%s%s %.0f ns", s == 0 ? "" : "; ", m.sideNames[s].c_str(),
-                          Median(times) * 1e9);
+            std::snprintf(text, sizeof text, "%s%s %.0f ns/call (%llu calls)", s == 0 ? "" : "; ",
+                          m.sideNames[s].c_str(), Median(times) * 1e9,
+                          static_cast<unsigned long long>(m.iterations[s]));
             line += text;
         }
-        std::printf("%s (%llu calls per side and round)\n", line.c_str(),
-                    static_cast<unsigned long long>(m.iterations));
+        std::printf("%s\n", line.c_str());
     }
 
     void Note(const std::string& text) {
