@@ -1,8 +1,8 @@
 // The loader as a careless caller or a messy machine meets it: FIFOs, devices and folders where the
 // library copy, the deployment record or the Mono check's files should be, a damaged library under
-// RootDir, and folders that change between two calls of one process. Each case runs in a child process of its
-// own, which then makes the normal call(s); a call that hangs or crashes ends the child by a signal and fails
-// the case.
+// RootDir, and folders that change between two calls of one process. Each case runs in a child
+// process of its own, which then makes the normal call(s); a call that hangs or crashes ends the
+// child by a signal and fails the case.
 #include <sys/stat.h>
 #include <unistd.h>
 
