@@ -1,7 +1,8 @@
 // The loader as a careless caller or a messy machine meets it: FIFOs, devices and folders where the
-// library copy or the deployment record should be, a damaged library under RootDir, and folders that
-// change between two calls of one process. Each case runs in a child process of its own, which then
-// makes the normal call(s); a call that hangs or crashes ends the child by a signal and fails the case.
+// library copy, the deployment record or the Mono check's files should be, a damaged library under
+// RootDir, and folders that change between two calls of one process. Each case runs in a child
+// process of its own, which then makes the normal call(s); a call that hangs or crashes ends the
+// child by a signal and fails the case.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +78,10 @@ void ReplaceWithFifo(const std::string& path) {
     MakeFifo(path);
 }
 
+const char* const kFrameworkMissing =
+    "Velorin Common Language Runtime Library requires .Net framework 4.6 or later installed on this "
+    "computer.";
+
 struct CarelessCase {
     const char* name;
     Mode mode;
@@ -143,6 +148,27 @@ const CarelessCase kCases[] = {
     // Only a settings file that is a file makes a development machine.
     {"FifoAtSettingsFile", Mode::kDeployedApplication, [](Sandbox& s) { MakeFifo(s.SettingsFile()); },
      nullptr, "%TEMP%"},
+
+    // ---- the Mono check's files: a FIFO or a truncated file counts as no Mono ----
+    {"MonoLibraryIsAFifo", Mode::kDevelopment,
+     [](Sandbox& s) {
+         MakeFifo(s.root + "/libmonosgen-2.0.so.1");
+         s.environment["VELORIN_MONO_LIBRARY"] = s.root + "/libmonosgen-2.0.so.1";
+     },
+     nullptr, "", kFrameworkMissing},
+    {"MonoLibraryTruncated", Mode::kDevelopment,
+     [](Sandbox& s) {
+         const std::string mono = ReadFileBytes(OutputLibrary("host_fake_mono_6_8"));
+         WriteFileBytes(s.root + "/libmonosgen-2.0.so.1", mono.substr(0, mono.size() / 2));
+         s.environment["VELORIN_MONO_LIBRARY"] = s.root + "/libmonosgen-2.0.so.1";
+     },
+     nullptr, "", kFrameworkMissing},
+    {"ClassLibraryIsAFifo", Mode::kDevelopment,
+     [](Sandbox& s) {
+         MakeFifo(s.root + "/mscorlib.dll");
+         s.environment["VELORIN_MONO_CLASS_LIBRARY"] = s.root + "/mscorlib.dll";
+     },
+     nullptr, "", kFrameworkMissing},
 
     // ---- the library RootDir names: loaded in place only when it is complete and ours ----
     {"InstalledLibraryComplete", Mode::kDevelopment, InstalledBytes(TestLibraryBytes), nullptr,

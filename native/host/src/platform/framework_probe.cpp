@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/file_system.h"
+#include "platform/loadable_library.h"
 
 namespace velorin::host {
 namespace {
@@ -42,6 +43,9 @@ std::optional<RuntimeVersion> ParseRuntimeVersion(const std::string& buildInfo) 
 
 bool IsRuntimeInstalled(RuntimeVersion required) {
     const std::string library = EnvOr("VELORIN_MONO_LIBRARY", kDefaultRuntimeLibrary);
+    // A path (unlike a bare name, which the system loader looks up in its own folders) is checked
+    // before the loader opens it: a FIFO would make it wait for ever, a truncated file crash it.
+    if (library.find('/') != std::string::npos && !IsCompleteSharedObjectFile(library)) return false;
     // Kept mapped once opened: Mono registers process-wide handlers on load and must not be unloaded.
     void* handle = ::dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr) return false;

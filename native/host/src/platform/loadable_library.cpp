@@ -74,4 +74,11 @@ bool IsLoadableLibraryFile(const std::string& path, VersionNote note) {
     return note == VersionNote::kOptional || ReadFileVersionInfo(fd.Get()).has_value();
 }
 
+bool IsCompleteSharedObjectFile(const std::string& path) {
+    const FileDescriptor fd = OpenRegularFile(path, FinalLink::kFollow);
+    struct stat st {};
+    return fd && ::fstat(fd.Get(), &st) == 0 &&
+           IsCompleteSharedObject(fd.Get(), static_cast<std::uint64_t>(st.st_size));
+}
+
 }  // namespace velorin::host

@@ -14,4 +14,8 @@ enum class VersionNote { kRequired, kOptional };
 // table lie inside the file. With VersionNote::kRequired it must also carry our version note.
 bool IsLoadableLibraryFile(const std::string& path, VersionNote note);
 
+// The same checks without the owner rules, for a library of the system that any user may have built
+// and installed: a regular file, opened without blocking, that is a complete 64-bit ELF shared object.
+bool IsCompleteSharedObjectFile(const std::string& path);
+
 }  // namespace velorin::host
