@@ -53,8 +53,8 @@ TEST_F(DynamicTest, OneClrObjectServesEightThreads) {
                                   asNumber ? "System.Int32" : "System.String", NewArray({"7"}).Get())
                             .Type() != (asNumber ? VT_I4 : VT_BSTR))
                         ++wrong;
-                    Variant made =
-                        HostObject().Call(67, madeType.Get(), asNumber ? Variant(i) : Variant("s"));
+                    Variant made = HostObject().Call(kCreateByTypeWithOne, madeType.Get(),
+                                                     asNumber ? Variant(i) : Variant("s"));
                     if (Dispatcher(made.ToDispatch()).Call("ToString").ToString() !=
                         (asNumber ? "int:" + std::to_string(i) : std::string("string:s")))
                         ++wrong;
