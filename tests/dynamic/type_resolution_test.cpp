@@ -147,6 +147,16 @@ TEST_F(DynamicTest, GenericArgumentsNestUpToTheLimit) {
     EXPECT_NE(ResolvedName(NestedLists(31, true) + "[]"), "null");
 }
 
+TEST_F(DynamicTest, TypeNamesWithAnEmbeddedNulAreNotFound) {
+    // The platform's resolvers would stop reading at the NUL and find System.Int32.
+    for (const std::string& name : {std::string("System.Int32\0X", 14), std::string("System.Int32\0", 13),
+                                    std::string("System.Collections.Generic.List`1[System.Int32\0X]", 49)}) {
+        SCOPED_TRACE(name.size());
+        EXPECT_EQ(ResolvedName(name), "null");
+        EXPECT_EQ(ErrorOf([&] { TypeList(name); }).rfind("Type cannot be found: System.", 0), 0u);
+    }
+}
+
 TEST_F(DynamicTest, AnEmptyAssemblyNameIsAPlainError) {
     try {
         HostObject().Call(host_id::kGetGACAssemblyPath, "");

@@ -324,19 +324,46 @@ namespace VURurOrodozi
         [DispId(102)]
         public object InvokeMethod(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
         {
-            MemberBinder.MethodBinding binding = m_lastBinding;
-            if (binding == null || !binding.Matches(m_type, MethodName, ParameterTypeNames))
+            MemberBinder.MethodBinding binding = RecentBinding(MethodName, ParameterTypeNames);
+            if (binding == null)
             {
                 binding = MemberBinder.BindMethod(m_type, MethodName, ParameterTypeNames);
                 if (MemberBinder.IsReusable(binding))
-                    m_lastBinding = binding;
+                    RememberBinding(binding);
             }
             return Invoke(binding, Parameters);
         }
 
-        // The binding of the last call by name with a type-name list: callers repeat the same call, and
-        // the binding lets it skip resolution and lookups. Replaced whole, so threads need no lock.
-        private MemberBinder.MethodBinding m_lastBinding;
+        // The bindings of the latest calls by name with a type-name list: callers repeat a few calls on
+        // one object, and a binding lets a call skip resolution and lookups. The oldest is replaced; a
+        // slot is replaced whole, so threads need no lock (a race only costs a fresh binding).
+        private const int RecentBindingCount = 4;
+        private MemberBinder.MethodBinding[] m_recentBindings;
+        private int m_nextRecentBinding;
+
+        private MemberBinder.MethodBinding RecentBinding(string name, string typeNames)
+        {
+            MemberBinder.MethodBinding[] recent = m_recentBindings;
+            if (recent == null)
+                return null;
+            for (int i = 0; i < recent.Length; i++)
+            {
+                MemberBinder.MethodBinding binding = recent[i];
+                if (binding != null && binding.Matches(m_type, name, typeNames))
+                    return binding;
+            }
+            return null;
+        }
+
+        private void RememberBinding(MemberBinder.MethodBinding binding)
+        {
+            MemberBinder.MethodBinding[] recent = m_recentBindings;
+            if (recent == null)
+                m_recentBindings = recent = new MemberBinder.MethodBinding[RecentBindingCount];
+            int slot = m_nextRecentBinding;
+            m_nextRecentBinding = (slot + 1) % RecentBindingCount;
+            recent[slot] = binding;
+        }
 
         [DispId(103)]
         public ClrObject InvokeMethod_(string MethodName, string ParameterTypeNames, ObjectArray Parameters)
@@ -401,8 +428,8 @@ namespace VURurOrodozi
             return InvokeGeneric(binding.Call, Parameters);
         }
 
-        // The binding of the last generic call by name with a type-name list, as m_lastBinding is for
-        // other calls.
+        // The binding of the last generic call by name with a type-name list, as the recent bindings are for
+        // calls of other methods.
         private GenericMethodCalls.GenericBinding m_lastGenericBinding;
 
         [DispId(112)]

@@ -7,7 +7,7 @@ namespace VURurOrodozi.Common
     /// and unwrapped, then each public constructor of as many parameters, tried with the arguments as
     /// given, unwrapped and wrapped to its parameter types.
     /// </summary>
-    internal static class InstanceFactory
+    internal static partial class InstanceFactory
     {
         /// <summary>
         /// Creates an instance: the platform with the arguments as received, then with unwrapped copies,
@@ -18,6 +18,18 @@ namespace VURurOrodozi.Common
         {
             if (type == null)
                 throw new System.ArgumentException(ClrRes.sNullType);
+            ExactConstructor exact = FindExactConstructor(type, arguments);
+            if (exact != null)
+            {
+                try
+                {
+                    return exact.Create(arguments);
+                }
+                catch (System.Exception e)
+                {
+                    throw ExceptionHelper.Rethrow(e);
+                }
+            }
             try
             {
                 try

@@ -82,7 +82,9 @@ namespace VURurOrodozi.Common
 
         private static System.Type Resolve(string typeName)
         {
-            if (typeName.Length == 0 || GenericNesting(typeName) > MaxGenericNesting)
+            // The platform's resolvers stop reading at a NUL, so "System.Int32\0X" would be found as
+            // System.Int32; no type has such a name.
+            if (typeName.Length == 0 || typeName.IndexOf('\0') >= 0 || GenericNesting(typeName) > MaxGenericNesting)
                 return null;
             string name = typeName;
             if (name.Contains("Version=") && !name.Contains("`"))
