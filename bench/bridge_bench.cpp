@@ -92,6 +92,20 @@ Body IntCall(IDispatch* target, DISPID id, int arguments, int32_t expectedOffset
     };
 }
 
+// StringBuilder.<member>(int) with values below 1024: distinct enough, and EnsureCapacity never asks
+// for more than the builder soon has.
+Body BuilderCall(IDispatch* builder, DISPID id) {
+    return [=](int, uint64_t first, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT arg = MakeI4(static_cast<int32_t>((first + i) % 1024));
+            Expect(InvokeRaw(builder, id, DISPATCH_METHOD, &arg, 1, &result) == S_OK);
+            VariantClear(&result);
+        }
+    };
+}
+
 Body AddThunk(const Subjects& s) {
     return [&s](int thread, uint64_t first, uint64_t count) {
         MonoObject* target = mono_gchandle_get_target(s.target);
@@ -279,8 +293,8 @@ void Run(Harness& harness, Subjects& s) {
         // (it formats and appends), so this pair is shown for comparison only.
         auto clear = [&s] { s.builder.Call(s.clear); };
         Measurement m = harness.Measure(
-            1, {{"Append(int) (23 overloads)", IntCall(s.builder.Get(), s.append, 1, 0, false), clear},
-                {"EnsureCapacity(int)", IntCall(s.builder.Get(), s.ensureCapacity, 1, 0, false), clear}});
+            1, {{"Append(int) (23 overloads)", BuilderCall(s.builder.Get(), s.append), clear},
+                {"EnsureCapacity(int)", BuilderCall(s.builder.Get(), s.ensureCapacity), clear}});
         harness.Report(m, "StringBuilder.Append(int) / EnsureCapacity(int) (not the same work)", {{1, 0}},
                        {{1, 1}}, NoTarget());
         harness.Sides(m);

@@ -1,7 +1,7 @@
 // What exposing objects costs, measured interleaved in one run (see support/ratio_harness.h):
 //   - wrapper creation: (a call returning a new object whose wrapper the client keeps - the same call
 //     returning int) / (a new object of the same class under a GC handle); at 10^3, 10^4,
-//     10^5 and 10^6 live wrappers, and how much the figure grows from the fewest to the most;
+//     10^5 and 10^6 live wrappers, and how much the wrapper's cost grows from the fewest to the most;
 //   - memory: resident bytes per live wrapper beyond the object itself (10^6 wrapped objects against
 //     10^6 objects of the same class in an array);
 //   - the first dispatch table of a 1,000-member class: a type never seen, created and asked for one
@@ -12,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <mono/metadata/mono-gc.h>
@@ -61,8 +62,9 @@ void ReleaseAll(std::vector<IDispatch*>& wrappers) {
 }
 
 // The wrapper creation comparison at the current number of live wrappers.
+// Adds to `costs` the median time the wrapper adds to a call (new object kept - int call).
 void MeasureCreation(Harness& harness, const Subjects& s, const std::string& live,
-                     std::vector<double>& medians) {
+                     std::vector<double>& costs) {
     std::vector<IDispatch*> kept;
     std::vector<uint32_t> handles;
     Side wrapped{"new object kept",
@@ -99,10 +101,9 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
     const std::string name = "wrapper creation / (GC handle + object), " + live;
     harness.Report(m, name, {{1, 0}, {-1, 1}}, {{1, 2}}, AtMost(3.0));
     harness.Sides(m);
-    std::vector<double> ratios;
-    for (const std::vector<double>& round : m.perIteration)
-        ratios.push_back((round[0] - round[1]) / round[2]);
-    medians.push_back(Median(ratios));
+    std::vector<double> added;
+    for (const std::vector<double>& round : m.perIteration) added.push_back(round[0] - round[1]);
+    costs.push_back(Median(added));
 }
 
 void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& session) {
@@ -125,24 +126,23 @@ void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& se
     harness.Note("wrapped object " + std::to_string(static_cast<long>(perWrapper)) +
                  " B; object in an array " + std::to_string(static_cast<long>(perObject)) + " B");
 
-    // From the most live wrappers down to the fewest, releasing between the steps.
-    std::vector<double> medians;
-    for (size_t live : {kMost, size_t{100000}, size_t{10000}, size_t{1000}}) {
+    // From the most live wrappers down to the fewest, releasing between the steps and collecting, so
+    // each step starts from a settled heap.
+    std::vector<double> costs;
+    const std::pair<size_t, int> steps[] = {{kMost, 6}, {100000, 5}, {10000, 4}, {1000, 3}};
+    for (const auto& [live, exponent] : steps) {
         while (population.size() > live) {
             population.back()->Release();
             population.pop_back();
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "10^%d live",
-                      live == kMost    ? 6
-                      : live == 100000 ? 5
-                      : live == 10000  ? 4
-                                       : 3);
-        MeasureCreation(harness, s, text, medians);
+        mono_gc_collect(mono_gc_max_generation());
+        MeasureCreation(harness, s, "10^" + std::to_string(exponent) + " live", costs);
     }
     ReleaseAll(population);
-    if (medians.size() == 4 && medians[3] > 0)
-        harness.Row("wrapper creation at 10^6 live / at 10^3 live (flat)", 1, {medians[0] / medians[3]},
+    // The steps are measured one after the other (the population is the process's own), so this figure
+    // compares medians of separate measurements.
+    if (costs.size() == 4 && costs[3] > 0)
+        harness.Row("wrapper creation cost at 10^6 live / at 10^3 live (flat)", 1, {costs[0] / costs[3]},
                     AtMost(1.5));
 }
 
