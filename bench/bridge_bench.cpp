@@ -25,8 +25,11 @@ struct Subjects {
     Dispatcher overloads;
     Dispatcher builder;
     Variant known;  // the object KnownOf returns, held so the bridge keeps its wrapper
-    DISPID add, numberOf, knownOf, freshOf, length, keep, catchInside;
-    DISPID take, takeOnly, append, ensureCapacity, clear;
+    DISPID add = DISPID_UNKNOWN, numberOf = DISPID_UNKNOWN, knownOf = DISPID_UNKNOWN,
+           freshOf = DISPID_UNKNOWN;
+    DISPID length = DISPID_UNKNOWN, keep = DISPID_UNKNOWN, catchInside = DISPID_UNKNOWN;
+    DISPID take = DISPID_UNKNOWN, takeOnly = DISPID_UNKNOWN, append = DISPID_UNKNOWN;
+    DISPID ensureCapacity = DISPID_UNKNOWN, clear = DISPID_UNKNOWN;
     MonoClass* item = nullptr;
     uint32_t target = 0;  // a BenchFixture.Calls for the embedding API baselines
     uint32_t keptItem = 0;
