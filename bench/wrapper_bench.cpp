@@ -62,6 +62,14 @@ void ReleaseAll(std::vector<IDispatch*>& wrappers) {
 }
 
 // The wrapper creation comparison at the current number of live wrappers.
+// Untimed, before each run: room for what the run keeps, and an empty nursery, so each side pays for
+// the collections its own allocations cause and none of another side's.
+template <class Kept>
+void Settle(Kept& kept) {
+    kept.reserve(1u << 20);
+    mono_gc_collect(0);
+}
+
 // Adds to `costs` the median time the wrapper adds to a call (new object kept - int call).
 void MeasureCreation(Harness& harness, const Subjects& s, const std::string& live,
                      std::vector<double>& costs) {
@@ -72,7 +80,7 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
                      for (uint64_t i = 0; i < count; ++i)
                          kept.push_back(NewWrapped(s, static_cast<int32_t>(first + i)));
                  },
-                 [&] { kept.reserve(1u << 20); }, [&] { ReleaseAll(kept); }};
+                 [&] { Settle(kept); }, [&] { ReleaseAll(kept); }};
     Side number{"returns int",
                 [&](int, uint64_t first, uint64_t count) {
                     VARIANT result;
@@ -85,19 +93,23 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
                         kept.push_back(nullptr);  // the same bookkeeping as the wrapped side
                     }
                 },
-                [&] { kept.reserve(1u << 20); }, [&] { kept.clear(); }};
+                [&] { Settle(kept); }, [&] { kept.clear(); }};
     Side handled{"GC handle + object kept",
                  [&](int, uint64_t, uint64_t count) {
                      MonoDomain* domain = mono_get_root_domain();
                      for (uint64_t i = 0; i < count; ++i)
                          handles.push_back(mono_gchandle_new(mono_object_new(domain, s.item), 1));
                  },
-                 [&] { handles.reserve(1u << 20); },
+                 [&] { Settle(handles); },
                  [&] {
                      for (uint32_t handle : handles) mono_gchandle_free(handle);
                      handles.clear();
                  }};
-    Measurement m = harness.Measure(1, {wrapped, number, handled});
+    // The same count on every side: what a kept object costs depends on how many the run keeps. Runs
+    // long enough to take several collections each, so a collection does not decide a round.
+    MeasureOptions options;
+    options.iterations = harness.Quick() ? 16384 : 32768;
+    Measurement m = harness.Measure(1, {wrapped, number, handled}, options);
     const std::string name = "wrapper creation / (GC handle + object), " + live;
     harness.Report(m, name, {{1, 0}, {-1, 1}}, {{1, 2}}, AtMost(3.0));
     harness.Sides(m);
