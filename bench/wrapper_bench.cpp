@@ -1,7 +1,7 @@
 // What exposing objects costs, measured interleaved in one run (see support/ratio_harness.h):
 //   - wrapper creation: (a call returning a new object whose wrapper the client keeps - the same call
 //     returning int) / (a new object of the same class under a GC handle); at 10^3, 10^4,
-//     10^5 and 10^6 live wrappers, and how much the wrapper's cost grows from the fewest to the most;
+//     10^5 and 10^6 live wrappers, and how much that ratio grows from the fewest to the most;
 //   - memory: resident bytes per live wrapper beyond the object itself (10^6 wrapped objects against
 //     10^6 objects of the same class in an array);
 //   - the first dispatch table of a 1,000-member class: a type never seen, created and asked for one
@@ -70,7 +70,7 @@ void Settle(Kept& kept) {
     mono_gc_collect(0);
 }
 
-// Adds to `costs` the median time the wrapper adds to a call (new object kept - int call).
+// Adds to `costs` the step's median of (new object kept - int call) / (GC handle + object).
 void MeasureCreation(Harness& harness, const Subjects& s, const std::string& live,
                      std::vector<double>& costs) {
     std::vector<IDispatch*> kept;
@@ -113,9 +113,12 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
     const std::string name = "wrapper creation / (GC handle + object), " + live;
     harness.Report(m, name, {{1, 0}, {-1, 1}}, {{1, 2}}, AtMost(3.0));
     harness.Sides(m);
-    std::vector<double> added;
-    for (const std::vector<double>& round : m.perIteration) added.push_back(round[0] - round[1]);
-    costs.push_back(Median(added));
+    // The step's median ratio, for the flatness figure: against the baseline of the same rounds, so a
+    // change of the machine's pace between the steps does not show as growth.
+    std::vector<double> ratios;
+    for (const std::vector<double>& round : m.perIteration)
+        ratios.push_back((round[0] - round[1]) / round[2]);
+    costs.push_back(Median(ratios));
 }
 
 void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& session) {
@@ -152,9 +155,9 @@ void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& se
     }
     ReleaseAll(population);
     // The steps are measured one after the other (the population is the process's own), so this figure
-    // compares medians of separate measurements.
+    // compares the medians of separate measurements, each a ratio to its own baseline.
     if (costs.size() == 4 && costs[3] > 0)
-        harness.Row("wrapper creation cost at 10^6 live / at 10^3 live (flat)", 1, {costs[0] / costs[3]},
+        harness.Row("wrapper creation ratio at 10^6 live / at 10^3 live (flat)", 1, {costs[0] / costs[3]},
                     AtMost(1.5));
 }
 
