@@ -25,8 +25,15 @@ struct Subjects {
     Dispatcher overloads;
     Dispatcher builder;
     Variant known;  // the object KnownOf returns, held so the bridge keeps its wrapper
-    DISPID add, numberOf, knownOf, freshOf, length, keep, catchInside;
-    DISPID take, takeOnly, append, ensureCapacity, clear;
+    // One Calls per worker thread, each with its known object held: threads returning objects work on
+    // their own, so the figure shows the bridge's shared state, not one wrapper's reference count.
+    std::vector<Dispatcher> ownCalls;
+    std::vector<Variant> ownKnown;
+    DISPID add = DISPID_UNKNOWN, numberOf = DISPID_UNKNOWN, knownOf = DISPID_UNKNOWN,
+           freshOf = DISPID_UNKNOWN;
+    DISPID length = DISPID_UNKNOWN, keep = DISPID_UNKNOWN, catchInside = DISPID_UNKNOWN;
+    DISPID take = DISPID_UNKNOWN, takeOnly = DISPID_UNKNOWN, append = DISPID_UNKNOWN;
+    DISPID ensureCapacity = DISPID_UNKNOWN, clear = DISPID_UNKNOWN;
     MonoClass* item = nullptr;
     uint32_t target = 0;  // a BenchFixture.Calls for the embedding API baselines
     uint32_t keptItem = 0;
@@ -56,6 +63,10 @@ Subjects Prepare(const BenchSession& session) {
     s.ensureCapacity = s.builder.IdOf("EnsureCapacity");
     s.clear = s.builder.IdOf("Clear");
     s.known = s.calls.Call(s.knownOf, 0);
+    for (int t = 0; t < 8; ++t) {
+        s.ownCalls.push_back(session.New("BenchFixture.Calls"));
+        s.ownKnown.push_back(s.ownCalls.back().Call(s.knownOf, 0));
+    }
     if (s.calls.Call(s.add, 20, 22).lVal != 42 || s.overloads.Call(s.take, 41).lVal != 42 ||
         s.known.vt != VT_DISPATCH)
         throw std::runtime_error("the fixture's calls do not give the expected results");
@@ -87,6 +98,28 @@ Body IntCall(IDispatch* target, DISPID id, int arguments, int32_t expectedOffset
             const HRESULT hr = InvokeRaw(target, id, DISPATCH_METHOD, args, arguments, &result);
             Expect(hr == S_OK &&
                    (!checkResult || (result.vt == VT_I4 && result.lVal == value + expectedOffset)));
+            VariantClear(&result);
+        }
+    };
+}
+
+// The same call on each worker thread's own Calls object.
+Body OwnIntCall(const Subjects& s, DISPID id, int32_t expectedOffset, bool checkResult) {
+    return [&s, id, expectedOffset, checkResult](int thread, uint64_t first, uint64_t count) {
+        IntCall(s.ownCalls[static_cast<size_t>(thread)].Get(), id, 1, expectedOffset, checkResult)(
+            thread, first, count);
+    };
+}
+
+// StringBuilder.<member>(int) with values below 1024: distinct enough, and EnsureCapacity never asks
+// for more than the builder soon has.
+Body BuilderCall(IDispatch* builder, DISPID id) {
+    return [=](int, uint64_t first, uint64_t count) {
+        VARIANT result;
+        VariantInit(&result);
+        for (uint64_t i = 0; i < count; ++i) {
+            VARIANT arg = MakeI4(static_cast<int32_t>((first + i) % 1024));
+            Expect(InvokeRaw(builder, id, DISPATCH_METHOD, &arg, 1, &result) == S_OK);
             VariantClear(&result);
         }
     };
@@ -279,18 +312,18 @@ void Run(Harness& harness, Subjects& s) {
         // (it formats and appends), so this pair is shown for comparison only.
         auto clear = [&s] { s.builder.Call(s.clear); };
         Measurement m = harness.Measure(
-            1, {{"Append(int) (23 overloads)", IntCall(s.builder.Get(), s.append, 1, 0, false), clear},
-                {"EnsureCapacity(int)", IntCall(s.builder.Get(), s.ensureCapacity, 1, 0, false), clear}});
+            1, {{"Append(int) (23 overloads)", BuilderCall(s.builder.Get(), s.append), clear},
+                {"EnsureCapacity(int)", BuilderCall(s.builder.Get(), s.ensureCapacity), clear}});
         harness.Report(m, "StringBuilder.Append(int) / EnsureCapacity(int) (not the same work)", {{1, 0}},
                        {{1, 1}}, NoTarget());
         harness.Sides(m);
     }
     for (int threads : {1, 4, 8}) {
-        Measurement m = harness.Measure(
-            threads, {{"returns int", IntCall(s.calls.Get(), s.numberOf, 1, 0)},
-                      {"returns known object", IntCall(s.calls.Get(), s.knownOf, 1, 0, false)},
-                      {"returns new object", IntCall(s.calls.Get(), s.freshOf, 1, 0, false)},
-                      {"GC handle + object", HandleAndObject(s)}});
+        Measurement m =
+            harness.Measure(threads, {{"returns int", OwnIntCall(s, s.numberOf, 0, true)},
+                                      {"returns known object", OwnIntCall(s, s.knownOf, 0, false)},
+                                      {"returns new object", OwnIntCall(s, s.freshOf, 0, false)},
+                                      {"GC handle + object", HandleAndObject(s)}});
         harness.Report(m, "call returning a known object / the same call returning int", {{1, 1}}, {{1, 0}},
                        AtMost(2.0));
         harness.Report(m, "call returning a new object / (2 x int call + 3 x (GC handle + object))", {{1, 2}},

@@ -1,7 +1,7 @@
 // What exposing objects costs, measured interleaved in one run (see support/ratio_harness.h):
 //   - wrapper creation: (a call returning a new object whose wrapper the client keeps - the same call
 //     returning int) / (a new object of the same class under a GC handle); at 10^3, 10^4,
-//     10^5 and 10^6 live wrappers, and how much the figure grows from the fewest to the most;
+//     10^5 and 10^6 live wrappers, and how much that ratio grows from the fewest to the most;
 //   - memory: resident bytes per live wrapper beyond the object itself (10^6 wrapped objects against
 //     10^6 objects of the same class in an array);
 //   - the first dispatch table of a 1,000-member class: a type never seen, created and asked for one
@@ -12,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <mono/metadata/mono-gc.h>
@@ -61,8 +62,17 @@ void ReleaseAll(std::vector<IDispatch*>& wrappers) {
 }
 
 // The wrapper creation comparison at the current number of live wrappers.
+// Untimed, before each run: room for what the run keeps, and an empty nursery, so each side pays for
+// the collections its own allocations cause and none of another side's.
+template <class Kept>
+void Settle(Kept& kept) {
+    kept.reserve(1u << 20);
+    mono_gc_collect(0);
+}
+
+// Adds to `costs` the step's median of (new object kept - int call) / (GC handle + object).
 void MeasureCreation(Harness& harness, const Subjects& s, const std::string& live,
-                     std::vector<double>& medians) {
+                     std::vector<double>& costs) {
     std::vector<IDispatch*> kept;
     std::vector<uint32_t> handles;
     Side wrapped{"new object kept",
@@ -70,7 +80,7 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
                      for (uint64_t i = 0; i < count; ++i)
                          kept.push_back(NewWrapped(s, static_cast<int32_t>(first + i)));
                  },
-                 [&] { kept.reserve(1u << 20); }, [&] { ReleaseAll(kept); }};
+                 [&] { Settle(kept); }, [&] { ReleaseAll(kept); }};
     Side number{"returns int",
                 [&](int, uint64_t first, uint64_t count) {
                     VARIANT result;
@@ -83,26 +93,32 @@ void MeasureCreation(Harness& harness, const Subjects& s, const std::string& liv
                         kept.push_back(nullptr);  // the same bookkeeping as the wrapped side
                     }
                 },
-                [&] { kept.reserve(1u << 20); }, [&] { kept.clear(); }};
+                [&] { Settle(kept); }, [&] { kept.clear(); }};
     Side handled{"GC handle + object kept",
                  [&](int, uint64_t, uint64_t count) {
                      MonoDomain* domain = mono_get_root_domain();
                      for (uint64_t i = 0; i < count; ++i)
                          handles.push_back(mono_gchandle_new(mono_object_new(domain, s.item), 1));
                  },
-                 [&] { handles.reserve(1u << 20); },
+                 [&] { Settle(handles); },
                  [&] {
                      for (uint32_t handle : handles) mono_gchandle_free(handle);
                      handles.clear();
                  }};
-    Measurement m = harness.Measure(1, {wrapped, number, handled});
+    // The same count on every side: what a kept object costs depends on how many the run keeps. Runs
+    // long enough to take several collections each, so a collection does not decide a round.
+    MeasureOptions options;
+    options.iterations = harness.Quick() ? 16384 : 32768;
+    Measurement m = harness.Measure(1, {wrapped, number, handled}, options);
     const std::string name = "wrapper creation / (GC handle + object), " + live;
     harness.Report(m, name, {{1, 0}, {-1, 1}}, {{1, 2}}, AtMost(3.0));
     harness.Sides(m);
+    // The step's median ratio, for the flatness figure: against the baseline of the same rounds, so a
+    // change of the machine's pace between the steps does not show as growth.
     std::vector<double> ratios;
     for (const std::vector<double>& round : m.perIteration)
         ratios.push_back((round[0] - round[1]) / round[2]);
-    medians.push_back(Median(ratios));
+    costs.push_back(Median(ratios));
 }
 
 void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& session) {
@@ -125,24 +141,23 @@ void WrapperCreation(Harness& harness, const Subjects& s, const BenchSession& se
     harness.Note("wrapped object " + std::to_string(static_cast<long>(perWrapper)) +
                  " B; object in an array " + std::to_string(static_cast<long>(perObject)) + " B");
 
-    // From the most live wrappers down to the fewest, releasing between the steps.
-    std::vector<double> medians;
-    for (size_t live : {kMost, size_t{100000}, size_t{10000}, size_t{1000}}) {
+    // From the most live wrappers down to the fewest, releasing between the steps and collecting, so
+    // each step starts from a settled heap.
+    std::vector<double> costs;
+    const std::pair<size_t, int> steps[] = {{kMost, 6}, {100000, 5}, {10000, 4}, {1000, 3}};
+    for (const auto& [live, exponent] : steps) {
         while (population.size() > live) {
             population.back()->Release();
             population.pop_back();
         }
-        char text[32];
-        std::snprintf(text, sizeof text, "10^%d live",
-                      live == kMost    ? 6
-                      : live == 100000 ? 5
-                      : live == 10000  ? 4
-                                       : 3);
-        MeasureCreation(harness, s, text, medians);
+        mono_gc_collect(mono_gc_max_generation());
+        MeasureCreation(harness, s, "10^" + std::to_string(exponent) + " live", costs);
     }
     ReleaseAll(population);
-    if (medians.size() == 4 && medians[3] > 0)
-        harness.Row("wrapper creation at 10^6 live / at 10^3 live (flat)", 1, {medians[0] / medians[3]},
+    // The steps are measured one after the other (the population is the process's own), so this figure
+    // compares the medians of separate measurements, each a ratio to its own baseline.
+    if (costs.size() == 4 && costs[3] > 0)
+        harness.Row("wrapper creation ratio at 10^6 live / at 10^3 live (flat)", 1, {costs[0] / costs[3]},
                     AtMost(1.5));
 }
 

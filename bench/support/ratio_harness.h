@@ -3,12 +3,13 @@
 //
 // A measurement holds the sides of a comparison (loop bodies). It runs N rounds; in each round every
 // side runs its fixed number of iterations (set once, from a warm-up, so each side takes about the
-// same time), in an order rotated by one per round, so no side always goes first or last. On T threads each
-// side's body runs on T workers at once, released and collected by a barrier; the round's time of a side is
-// the wall time from release to the last worker's finish. A comparison divides a weighted sum of side times
-// (per iteration) by another, per round; the table shows the median of those per-round ratios, their range,
-// the target and the verdict. A missed target is a figure, not a failure: the programs exit 0 and print
-// "MISSES".
+// same time), in an order rotated by one per round, so no side always goes first or last. On T
+// threads each side's body runs on T workers at once, released and collected by a barrier; the
+// round's time of a side is the wall time from release to the last worker's finish. A comparison
+// divides a weighted sum of side times (per iteration) by another, per round; the table shows the
+// median of those per-round ratios, their range, the target and the verdict. A missed target is a
+// figure, not a failure: the program still exits 0 and prints "MISSES"; only a comparison that could
+// not be measured (a failed call, a broken setup) makes it exit 1.
 //
 //   Harness harness("bridge_bench", argc, argv);
 //   Measurement m = harness.Measure(threads, {Side{"by DISPID", body}, Side{"thunk", body}});
@@ -20,14 +21,12 @@
 #include <atomic>
 #include <barrier>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -319,7 +318,7 @@ class Harness {
     std::string program_;
     bool quick_ = false;
     int rounds_ = 0;
-    double sideSeconds_ = 0.006;
+    double sideSeconds_ = 0;
     std::function<void()> threadStart_;
     int judged_ = 0;
     int misses_ = 0;
