@@ -18,6 +18,8 @@
 // The managed assembly's bytes, embedded by the build.
 extern "C" const unsigned char velorin_managed_assembly_start[];
 extern "C" const unsigned char velorin_managed_assembly_end[];
+// The same assembly compiled ahead of time (Mono's static AOT), linked in by the build.
+extern "C" void* mono_aot_module_VURurOrodozi_info;
 
 namespace velorin::runtime {
 namespace {
@@ -98,6 +100,11 @@ HRESULT StartOnce(RuntimeState& state) {
     RegisterLiveCountCalls();
     state.domain = domain;
     mono_thread_attach(domain);
+
+    // Before the assembly loads, so that its methods come compiled from the linked module instead of
+    // being JIT-compiled in every process. A Mono build the module does not fit rejects it and compiles
+    // as before.
+    mono_aot_register_module(static_cast<void**>(mono_aot_module_VURurOrodozi_info));
 
     void* stackdata[8] = {};
     void* cookie = mono_threads_enter_gc_unsafe_region(stackdata);
