@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include <automation/hresult.h>
 
@@ -59,6 +60,19 @@ std::string OwnFolder() {
     return ".";
 }
 
+// Whether the running Mono is the release that compiled the linked module: another release expects
+// another module format and would abort on it (then every method is JIT-compiled as before; a class
+// library that differs from the build's makes Mono reject the module by itself).
+bool RunsTheMonoReleaseOfTheModule() {
+    char* info = mono_get_runtime_build_info();
+    if (info == nullptr) return false;
+    std::string_view running(info);
+    running = running.substr(0, running.find(' '));
+    bool same = running == VELORIN_AOT_MONO_VERSION;
+    mono_free(info);
+    return same;
+}
+
 template <class Thunk>
 bool Resolve(MonoClass* klass, const char* name, int parameterCount, Thunk& thunk) {
     MonoMethod* method = mono_class_get_method_from_name(klass, name, parameterCount);
@@ -102,9 +116,9 @@ HRESULT StartOnce(RuntimeState& state) {
     mono_thread_attach(domain);
 
     // Before the assembly loads, so that its methods come compiled from the linked module instead of
-    // being JIT-compiled in every process. A Mono build the module does not fit rejects it and compiles
-    // as before.
-    mono_aot_register_module(static_cast<void**>(mono_aot_module_VURurOrodozi_info));
+    // being JIT-compiled in every process.
+    if (RunsTheMonoReleaseOfTheModule())
+        mono_aot_register_module(static_cast<void**>(mono_aot_module_VURurOrodozi_info));
 
     void* stackdata[8] = {};
     void* cookie = mono_threads_enter_gc_unsafe_region(stackdata);
