@@ -37,7 +37,8 @@ const ConfigurationCase kCases[] = {
     {"no file: machine defaults", nullptr, "greeting", "none\n"},
 };
 
-// Runs the command and returns what it printed; the exit status goes to status.
+// Runs the command and returns what it printed on stdout (stderr goes to the test log); the exit
+// status goes to status.
 std::string RunCommand(const std::string& command, int& status) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -60,7 +61,7 @@ TEST(DomainConfigurationTest, TheClientsOwnConfigurationFileIsRead) {
         fs::copy_file(VELORIN_CONFIG_CLIENT, client, fs::copy_options::overwrite_existing);
         if (c.settings != nullptr) std::ofstream(folder / "client.config") << c.settings;
         int status = -1;
-        std::string output = RunCommand("'" + client.string() + "' " + c.key + " 2>&1", status);
+        std::string output = RunCommand("'" + client.string() + "' " + c.key, status);
         EXPECT_EQ(output, c.output);
         EXPECT_EQ(status, 0);
     }

@@ -1,6 +1,8 @@
 // The last-exception records see every exception of the domain on whichever thread raised it, also on
 // threads that managed code started itself and that never entered the bridge.
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,20 @@ TEST_P(ManagedThreadRecordTest, AnExceptionCaughtOnTheThreadIsRecorded) {
     // The thread caught its own exception: the call itself succeeds.
     EXPECT_EQ(threads.Call(c.member, "caught on its thread").ToString(), "caught on its thread");
     EXPECT_EQ(LastErrorMessage(), c.recorded);
+}
+
+TEST_F(ManagedThreadRecordTest, AnExceptionRaisedWhileNoCallRunsIsRecorded) {
+    Dispatcher threads = ManagedThreads();
+    threads.Call("StartBackground", "raised between calls");
+    // Native code stays out of the runtime, but for a short look now and then, until the thread has raised.
+    bool raised = false;
+    for (int look = 0; look < 1000 && !raised; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        raised = threads.Get("HasRaised").ToBool();
+    }
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(threads.Call("WaitForBackground").ToString(), "raised between calls");
+    EXPECT_EQ(LastErrorMessage(), "raised between calls");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,13 +21,15 @@ EscapedRecord& Record() {
     return record;
 }
 
-// The value of a public instance property of the exception; null when it has none or its getter
-// throws in turn.
+// The value of a public instance property of the exception, through its most derived getter (Message
+// is overridden by many exception types); null when it has none or the getter throws in turn.
 MonoObject* PropertyValue(MonoObject* exception, const char* name) {
     MonoProperty* property = mono_class_get_property_from_name(mono_object_get_class(exception), name);
-    if (property == nullptr) return nullptr;
+    MonoMethod* getter = property != nullptr ? mono_property_get_get_method(property) : nullptr;
+    if (getter == nullptr) return nullptr;
+    getter = mono_object_get_virtual_method(exception, getter);
     MonoObject* thrown = nullptr;
-    MonoObject* value = mono_property_get_value(property, exception, nullptr, &thrown);
+    MonoObject* value = mono_runtime_invoke(getter, exception, nullptr, &thrown);
     return thrown == nullptr ? value : nullptr;
 }
 

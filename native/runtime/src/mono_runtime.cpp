@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include <automation/hresult.h>
 
@@ -18,6 +19,8 @@
 // The managed assembly's bytes, embedded by the build.
 extern "C" const unsigned char velorin_managed_assembly_start[];
 extern "C" const unsigned char velorin_managed_assembly_end[];
+// The same assembly compiled ahead of time (Mono's static AOT), linked in by the build.
+extern "C" void* mono_aot_module_VURurOrodozi_info;
 
 namespace velorin::runtime {
 namespace {
@@ -55,6 +58,19 @@ std::string OwnFolder() {
         if (slash != std::string::npos) return path.substr(0, slash);
     }
     return ".";
+}
+
+// Whether the running Mono is the release that compiled the linked module: another release expects
+// another module format and would abort on it (then every method is JIT-compiled as before; a class
+// library that differs from the build's makes Mono reject the module by itself).
+bool RunsTheMonoReleaseOfTheModule() {
+    char* info = mono_get_runtime_build_info();
+    if (info == nullptr) return false;
+    std::string_view running(info);
+    running = running.substr(0, running.find(' '));
+    bool same = running == VELORIN_AOT_MONO_VERSION;
+    mono_free(info);
+    return same;
 }
 
 template <class Thunk>
@@ -98,6 +114,11 @@ HRESULT StartOnce(RuntimeState& state) {
     RegisterLiveCountCalls();
     state.domain = domain;
     mono_thread_attach(domain);
+
+    // Before the assembly loads, so that its methods come compiled from the linked module instead of
+    // being JIT-compiled in every process.
+    if (RunsTheMonoReleaseOfTheModule())
+        mono_aot_register_module(static_cast<void**>(mono_aot_module_VURurOrodozi_info));
 
     void* stackdata[8] = {};
     void* cookie = mono_threads_enter_gc_unsafe_region(stackdata);

@@ -53,6 +53,38 @@ namespace ThreadFixture
             return caught;
         }
 
+        Thread m_background;
+        string m_caught;
+        readonly ManualResetEvent m_raised = new ManualResetEvent(false);
+
+        // Starts a thread that raises and catches while no call from native code is running; WaitForBackground
+        // returns what it caught.
+        public void StartBackground(string message)
+        {
+            var go = new ManualResetEvent(false);
+            m_background = new Thread(() =>
+            {
+                go.WaitOne();
+                m_caught = RaiseAndCatch(message);
+                m_raised.Set();
+            });
+            m_background.IsBackground = true;
+            m_background.Start();
+            // Released only once this call has returned to native code.
+            ThreadPool.QueueUserWorkItem(_ => { Thread.Sleep(50); go.Set(); });
+        }
+
+        public string WaitForBackground()
+        {
+            m_background.Join();
+            return m_caught;
+        }
+
+        public bool HasRaised
+        {
+            get { return m_raised.WaitOne(0); }
+        }
+
         // On a thread-pool thread.
         public string OnThreadPool(string message)
         {
