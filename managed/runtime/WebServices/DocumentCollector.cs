@@ -51,6 +51,7 @@ namespace VURurOrodozi.WebServices
                     DiscoveryReference reference = document.Value is XmlSchema
                         ? (DiscoveryReference)new SchemaReference(document.Key)
                         : new ContractReference(document.Key);
+                    reference.ClientProtocol = client;
                     client.References[document.Key] = reference;
                     client.Documents[document.Key] = document.Value;
                 }

@@ -99,13 +99,25 @@ namespace VelorinTest.WebServices
             names.AddNamespace("wsdl", "http://schemas.xmlsoap.org/wsdl/");
             names.AddNamespace("s", "http://www.w3.org/2001/XMLSchema");
             var schema = (XmlElement)document.SelectSingleNode("/wsdl:definitions/wsdl:types/s:schema", names);
-            File.WriteAllText(schemaPath, schema.OuterXml);
+            // Type references are prefixed names in attribute values: the prefix must be declared in the file.
+            var standalone = (XmlElement)schema.CloneNode(true);
+            standalone.SetAttribute("xmlns:tns", Calculator.Namespace);
+            File.WriteAllText(schemaPath, standalone.OuterXml);
             var include = document.CreateElement("s", "include", "http://www.w3.org/2001/XMLSchema");
             include.SetAttribute("schemaLocation", Path.GetFileName(schemaPath));
             var stub = (XmlElement)schema.CloneNode(false);
             stub.AppendChild(include);
             schema.ParentNode.ReplaceChild(stub, schema);
             document.Save(descriptionPath);
+        }
+
+        /// <summary>The description saved with the platform's discovery client, as a discovery map and its documents.</summary>
+        public void SaveDiscoveryMap(string folder, string mapName)
+        {
+            var client = new System.Web.Services.Discovery.DiscoveryClientProtocol();
+            client.DiscoverAny(DescriptionAddress);
+            client.ResolveAll();
+            client.WriteAll(folder, mapName);
         }
 
         private string StartOn(string scheme, int port)
