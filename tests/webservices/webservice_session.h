@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dynamic_session.h"
+#include "tls_support.h"
 
 namespace velorin::test {
 
@@ -34,6 +35,7 @@ inline constexpr DISPID kGetServices = 3;
 class WebServiceTest : public DynamicTest {
   protected:
     void SetUp() override {
+        UsePrivateHome();
         DynamicTest::SetUp();
         Dispatcher helper(HostObject().Get(host_id::kAssemblyHelper).ToDispatch());
         helper.Call("LoadFrom", VELORIN_SOAP_HOST_FIXTURE);
