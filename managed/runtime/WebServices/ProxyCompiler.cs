@@ -30,7 +30,7 @@ namespace VURurOrodozi.WebServices
                 case ClrWsdlProtocol.HttpGet:
                     return "HttpGet";
                 default:
-                    throw new System.ArgumentException(string.Format(WsdlRes.sUnknownProtocol, (int)protocol), "Protocol");
+                    throw new System.ArgumentException(string.Format(WsdlRes.sUnknownProtocol, (int)protocol));
             }
         }
 

@@ -34,6 +34,9 @@ namespace VelorinTest.WebServices
         /// <summary>When set, every request must carry these Basic credentials ("user:password").</summary>
         public string BasicCredentials { get; set; }
 
+        /// <summary>When set, the discovery document ("?disco") also lists a description the host does not have.</summary>
+        public bool DiscoveryListsAMissingContract { get; set; }
+
         public int Port { get; private set; }
 
         /// <summary>The address of the description.</summary>
@@ -240,6 +243,11 @@ namespace VelorinTest.WebServices
                 Respond(context, 200, "text/xml; charset=utf-8", m_description);
                 return;
             }
+            if (request.HttpMethod == "GET" && path == ServicePath && request.Url.Query.Equals("?disco", StringComparison.OrdinalIgnoreCase))
+            {
+                Respond(context, 200, "text/xml; charset=utf-8", Discovery());
+                return;
+            }
             if (path.StartsWith(ServicePath + "/", StringComparison.Ordinal))
             {
                 string operation = path.Substring(ServicePath.Length + 1);
@@ -253,6 +261,19 @@ namespace VelorinTest.WebServices
                 return;
             }
             Respond(context, 404, "text/plain", "Not found");
+        }
+
+        private string Discovery()
+        {
+            const string contract = "<contractRef ref=\"{0}\" docRef=\"{1}\" xmlns=\"http://schemas.xmlsoap.org/disco/scl/\" />";
+            var text = new StringBuilder("<?xml version=\"1.0\" encoding=\"utf-8\"?><discovery xmlns=\"http://schemas.xmlsoap.org/disco/\">");
+            text.AppendFormat(contract, DescriptionAddress, ServiceAddress);
+            if (DiscoveryListsAMissingContract)
+            {
+                string missing = ServiceAddress.Replace("Calculator.asmx", "Missing.asmx");
+                text.AppendFormat(contract, missing + "?wsdl", missing);
+            }
+            return text.Append("</discovery>").ToString();
         }
 
         private static NameValueCollection ReadForm(HttpListenerRequest request)
