@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   mono-devel libmono-2.0-dev
+  openssl ca-certificates-mono
 )
 missing=()
 for p in "${packages[@]}"; do

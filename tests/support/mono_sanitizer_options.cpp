@@ -19,6 +19,8 @@ __attribute__((visibility("default"), used)) const char* __lsan_default_suppress
     return "leak:libmonosgen-2.0.so\n"
            "leak:libgdiplus.so\n"
            "leak:libfontconfig.so\n"
+           // Mono's TLS library keeps the state of connections whose managed objects are never finalized.
+           "leak:libmono-btls-shared.so\n"
            // Mono formats messages with vasprintf and keeps them; the unwinder stops at Mono's frames.
            "leak:__vasprintf_internal\n";
 }

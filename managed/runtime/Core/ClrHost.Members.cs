@@ -172,15 +172,15 @@ namespace VURurOrodozi
         }
 
         [DispId(55)]
-        public object ClrCreateWSDL(object parameters)
+        public ClrWSDL ClrCreateWSDL(ClrWsdlParameters parameters)
         {
-            throw ExceptionHelper.NotAvailable("ClrCreateWSDL");
+            return new ClrWSDL(parameters);
         }
 
         [DispId(550)]
-        public object ClrCreateWSDL(string path, int protocol)
+        public ClrWSDL ClrCreateWSDL(string path, ClrWsdlProtocol protocol)
         {
-            throw ExceptionHelper.NotAvailable("ClrCreateWSDL");
+            return new ClrWSDL(path, protocol);
         }
 
         /// <summary>The assembly name read from the file, as the library's wrapper.</summary>
