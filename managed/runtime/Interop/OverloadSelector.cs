@@ -248,8 +248,8 @@ namespace VURurOrodozi.Interop
             {
                 return type.IsValueType ? Impossible : Related;
             }
-            WrapperState state = NativeMethods.GetWrapperState(pointer);
-            System.Type actual = state != null ? state.Target.GetType() : typeof(ComObjectHolder);
+            object own = ComBridge.OwnObjectForInterface(pointer);
+            System.Type actual = own != null ? own.GetType() : typeof(ComObjectHolder);
             if (actual == type)
             {
                 return Exact;

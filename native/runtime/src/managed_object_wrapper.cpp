@@ -1,5 +1,9 @@
 #include "managed_object_wrapper.h"
 
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <mutex>
 #include <new>
 
 #include "runtime_entry.h"
@@ -16,18 +20,59 @@ const void* VtableOf(const void* object) {
     return *static_cast<const void* const*>(object);
 }
 
+// Wrapper storage, one cell per registry slot, in blocks made on first use. A block is never given
+// back: the registry reuses its slots, and the runtime library stays loaded for the life of the
+// process, so the blocks are owned by the process.
+constexpr uint32_t kBlockBits = 12;
+constexpr uint32_t kBlockSize = 1u << kBlockBits;
+constexpr uint32_t kMaxBlocks = 1u << 14;
+
+struct WrapperCell {
+    alignas(ManagedObjectWrapper) std::byte bytes[sizeof(ManagedObjectWrapper)];
+};
+using WrapperBlock = std::array<WrapperCell, kBlockSize>;
+
+std::atomic<WrapperBlock*> g_blocks[kMaxBlocks];
+std::mutex g_blockCreation;
+
+WrapperCell* CellOf(uint32_t slot, bool create) noexcept {
+    uint32_t index = slot >> kBlockBits;
+    if (index >= kMaxBlocks) return nullptr;
+    WrapperBlock* block = g_blocks[index].load(std::memory_order_acquire);
+    if (block == nullptr && create) {
+        std::lock_guard<std::mutex> lock(g_blockCreation);
+        block = g_blocks[index].load(std::memory_order_acquire);
+        if (block == nullptr) {
+            block = new (std::nothrow) WrapperBlock;
+            g_blocks[index].store(block, std::memory_order_release);
+        }
+    }
+    return block == nullptr ? nullptr : &(*block)[slot & (kBlockSize - 1)];
+}
+
 }  // namespace
 
-ManagedObjectWrapper::ManagedObjectWrapper(intptr_t gcHandle, bool isEnumerator) noexcept
-    : gcHandle_(gcHandle), isEnumerator_(isEnumerator) {}
+static_assert(sizeof(ManagedObjectWrapper) <= 24, "a wrapper is two vtable pointers, a count and a slot");
 
-ManagedObjectWrapper* ManagedObjectWrapper::Create(intptr_t gcHandle, bool isEnumerator) noexcept {
-    auto* wrapper = new (std::nothrow) ManagedObjectWrapper(gcHandle, isEnumerator);
-    if (wrapper != nullptr && g_dispatchVtable.load(std::memory_order_acquire) == nullptr) {
+ManagedObjectWrapper::ManagedObjectWrapper(uint32_t slot, bool isEnumerator) noexcept
+    : slotAndKind_(slot | (isEnumerator ? kEnumeratorFlag : 0u)) {}
+
+ManagedObjectWrapper* ManagedObjectWrapper::Create(uint32_t slot, bool isEnumerator) noexcept {
+    if ((slot & kEnumeratorFlag) != 0) return nullptr;
+    WrapperCell* cell = CellOf(slot, true);
+    if (cell == nullptr) return nullptr;
+    auto* wrapper =
+        std::construct_at(reinterpret_cast<ManagedObjectWrapper*>(cell->bytes), slot, isEnumerator);
+    if (g_dispatchVtable.load(std::memory_order_acquire) == nullptr) {
         g_enumVtable.store(VtableOf(static_cast<IEnumVARIANT*>(wrapper)), std::memory_order_release);
         g_dispatchVtable.store(VtableOf(static_cast<IDispatch*>(wrapper)), std::memory_order_release);
     }
     return wrapper;
+}
+
+ManagedObjectWrapper* ManagedObjectWrapper::AtSlot(uint32_t slot) noexcept {
+    WrapperCell* cell = CellOf(slot, false);
+    return cell == nullptr ? nullptr : std::launder(reinterpret_cast<ManagedObjectWrapper*>(cell->bytes));
 }
 
 ManagedObjectWrapper* ManagedObjectWrapper::FromInterface(void* unknown) noexcept {
@@ -39,10 +84,6 @@ ManagedObjectWrapper* ManagedObjectWrapper::FromInterface(void* unknown) noexcep
     if (vtable == g_enumVtable.load(std::memory_order_acquire))
         return static_cast<ManagedObjectWrapper*>(static_cast<IEnumVARIANT*>(unknown));
     return nullptr;
-}
-
-MonoObject* ManagedObjectWrapper::State() const noexcept {
-    return mono_gchandle_get_target(static_cast<uint32_t>(gcHandle_));
 }
 
 bool ManagedObjectWrapper::TryAddRef() noexcept {
@@ -57,7 +98,7 @@ HRESULT ManagedObjectWrapper::QueryInterface(REFIID riid, void** ppvObject) {
     if (ppvObject == nullptr) return E_POINTER;
     if (riid == IID_IUnknown || riid == IID_IDispatch) {
         *ppvObject = static_cast<IDispatch*>(this);
-    } else if (riid == IID_IEnumVARIANT && isEnumerator_) {
+    } else if (riid == IID_IEnumVARIANT && IsEnumerator()) {
         *ppvObject = static_cast<IEnumVARIANT*>(this);
     } else {
         *ppvObject = nullptr;
@@ -74,14 +115,16 @@ ULONG ManagedObjectWrapper::AddRef() {
 ULONG ManagedObjectWrapper::Release() {
     ULONG count = refs_.fetch_sub(1, std::memory_order_acq_rel) - 1;
     if (count != 0) return count;
-    // A concurrent lookup may still find this wrapper in the identity table until the managed side
-    // unregisters it; it cannot revive it (TryAddRef fails at zero) and makes a new one instead.
-    RuntimeEntry::Run([this](const ManagedEntryPoints& entry) {
+    // A concurrent lookup may still find this slot in the registry until the managed side frees it;
+    // it cannot revive the wrapper (TryAddRef fails at zero) and makes a new one instead. Once the
+    // slot is handed back its storage may hold the next wrapper, so nothing here touches it after.
+    uint32_t slot = Slot();
+    std::destroy_at(this);
+    RuntimeEntry::Run([slot](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
-        entry.releaseWrapper(gcHandle_, &exception);
+        entry.releaseWrapper(static_cast<int32_t>(slot), &exception);
         return S_OK;
     });
-    delete this;
     return 0;
 }
 
@@ -105,7 +148,7 @@ HRESULT ManagedObjectWrapper::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UI
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
         HRESULT hr =
-            entry.getIDsOfNames(State(), rgszNames, static_cast<int32_t>(cNames), rgDispId, &exception);
+            entry.getIDsOfNames(ManagedSlot(), rgszNames, static_cast<int32_t>(cNames), rgDispId, &exception);
         return exception != nullptr ? ManagedFailure(exception) : hr;
     });
 }
@@ -117,7 +160,7 @@ HRESULT ManagedObjectWrapper::Invoke(DISPID dispIdMember, REFIID riid, LCID, WOR
     if (pVarResult != nullptr) pVarResult->vt = VT_EMPTY;
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
-        HRESULT hr = entry.invoke(State(), dispIdMember, wFlags, pDispParams, pVarResult, pExcepInfo,
+        HRESULT hr = entry.invoke(ManagedSlot(), dispIdMember, wFlags, pDispParams, pVarResult, pExcepInfo,
                                   puArgErr, &exception);
         return exception != nullptr ? ManagedFailure(exception) : hr;
     });
@@ -129,7 +172,7 @@ HRESULT ManagedObjectWrapper::Next(ULONG celt, VARIANT* rgVar, ULONG* pCeltFetch
     if (celt > 0 && rgVar == nullptr) return E_POINTER;
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
-        HRESULT hr = entry.enumNext(State(), celt, rgVar, pCeltFetched, &exception);
+        HRESULT hr = entry.enumNext(ManagedSlot(), celt, rgVar, pCeltFetched, &exception);
         return exception != nullptr ? ManagedFailure(exception) : hr;
     });
 }
@@ -137,7 +180,7 @@ HRESULT ManagedObjectWrapper::Next(ULONG celt, VARIANT* rgVar, ULONG* pCeltFetch
 HRESULT ManagedObjectWrapper::Skip(ULONG celt) {
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
-        HRESULT hr = entry.enumSkip(State(), celt, &exception);
+        HRESULT hr = entry.enumSkip(ManagedSlot(), celt, &exception);
         return exception != nullptr ? ManagedFailure(exception) : hr;
     });
 }
@@ -145,7 +188,7 @@ HRESULT ManagedObjectWrapper::Skip(ULONG celt) {
 HRESULT ManagedObjectWrapper::Reset() {
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
-        HRESULT hr = entry.enumReset(State(), &exception);
+        HRESULT hr = entry.enumReset(ManagedSlot(), &exception);
         return exception != nullptr ? ManagedFailure(exception) : hr;
     });
 }
@@ -156,7 +199,7 @@ HRESULT ManagedObjectWrapper::Clone(IEnumVARIANT** ppEnum) {
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
         void* clone = nullptr;
-        HRESULT hr = entry.enumClone(State(), &clone, &exception);
+        HRESULT hr = entry.enumClone(ManagedSlot(), &clone, &exception);
         if (exception != nullptr) return ManagedFailure(exception);
         if (FAILED(hr) || clone == nullptr) return FAILED(hr) ? hr : E_UNEXPECTED;
         auto* dispatch = static_cast<IDispatch*>(clone);
