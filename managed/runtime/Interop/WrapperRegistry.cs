@@ -15,7 +15,10 @@ namespace VURurOrodozi.Interop
     /// Lookups of a live wrapper take no lock: a hit takes a reference on the wrapper and then checks that the
     /// slot still holds the object (a slot freed and reused meanwhile holds another one); any doubt is settled
     /// under the lock, which every change takes. Slots live in blocks that are never given back, so a slot
-    /// number read from a chain always names valid storage on both sides.
+    /// number read from a chain always names valid storage on both sides. Hashing an object costs as much as
+    /// the rest of a lookup, so the few slots found or made last are tried by reference first: a call handing
+    /// back an object that the caller already holds usually finds it there. The lock is a spin lock: it is
+    /// held for a few array writes only, where a monitor would cost as much as the whole lookup.
     /// </remarks>
     internal static class WrapperRegistry
     {
@@ -34,6 +37,10 @@ namespace VURurOrodozi.Interop
         // newer wrapper of the same object took its place in the chains.
         private const int Unlinked = -1;
 
+        // What a failed attempt under the lock reports in place of a slot.
+        private const int NeedsStorage = -2;
+        private const int OutOfMemory = -3;
+
         private struct Slot
         {
             public object Target;
@@ -43,7 +50,11 @@ namespace VURurOrodozi.Interop
             public int Hash;
         }
 
-        private static readonly object s_lock = new object();
+        private const int RecentCount = 4;
+
+        private static int s_locked;
+        private static readonly int[] s_recent = new int[RecentCount];
+        private static int s_recentNext;
         private static Slot[][] s_blocks = new Slot[16][];
         // 1 + the first slot of each chain; 0 for none. The length is a power of two.
         private static int[] s_buckets = new int[256];
@@ -54,16 +65,38 @@ namespace VURurOrodozi.Interop
         /// <summary>The wrapper of <paramref name="target"/> with one new reference, made when it has none.</summary>
         public static System.IntPtr GetOrCreate(object target)
         {
-            int hash = RuntimeHelpers.GetHashCode(target);
-            System.IntPtr wrapper = FindLive(target, hash);
+            System.IntPtr wrapper = FindRecent(target);
             if (wrapper != System.IntPtr.Zero)
             {
                 return wrapper;
             }
-            lock (s_lock)
+            int hash = RuntimeHelpers.GetHashCode(target);
+            int slot;
+            wrapper = FindLive(target, hash, out slot);
+            while (wrapper == System.IntPtr.Zero)
             {
-                return GetOrCreateLocked(target, hash);
+                // Nothing under the lock allocates or throws, so it needs no finally: storage is added
+                // outside it and the attempt repeated.
+                Enter();
+                wrapper = GetOrCreateLocked(target, hash, out slot);
+                bool crowded = s_linked > s_buckets.Length;
+                Exit();
+                if (wrapper != System.IntPtr.Zero)
+                {
+                    if (crowded)
+                    {
+                        GrowBuckets();
+                    }
+                    break;
+                }
+                if (slot == OutOfMemory)
+                {
+                    throw new System.OutOfMemoryException();
+                }
+                AddStorage();
             }
+            s_recent[s_recentNext++ & (RecentCount - 1)] = slot + 1;
+            return wrapper;
         }
 
         /// <summary>The state a call on the wrapper of <paramref name="slot"/> works with.</summary>
@@ -95,29 +128,91 @@ namespace VURurOrodozi.Interop
         /// </summary>
         public static void Release(int slot)
         {
-            lock (s_lock)
+            Enter();
+            Slot[] block = s_blocks[slot >> BlockBits];
+            int i = slot & BlockMask;
+            if (block[i].Next != Unlinked)
             {
-                Slot[] block = s_blocks[slot >> BlockBits];
-                int i = slot & BlockMask;
-                if (block[i].Next != Unlinked)
-                {
-                    Unlink(slot);
-                }
-                block[i].Target = null;
-                block[i].Table = null;
-                block[i].Next = s_free;
-                s_free = slot + 1;
+                Unlink(slot);
+            }
+            block[i].Target = null;
+            block[i].Table = null;
+            block[i].Next = s_free;
+            s_free = slot + 1;
+            Exit();
+        }
+
+        private static void Enter()
+        {
+            if (Interlocked.CompareExchange(ref s_locked, 1, 0) != 0)
+            {
+                EnterContended();
             }
         }
 
-        private static System.IntPtr FindLive(object target, int hash)
+        private static void EnterContended()
         {
+            var spin = new SpinWait();
+            while (Volatile.Read(ref s_locked) != 0 || Interlocked.CompareExchange(ref s_locked, 1, 0) != 0)
+            {
+                spin.SpinOnce();
+            }
+        }
+
+        private static void Exit()
+        {
+            Volatile.Write(ref s_locked, 0);
+        }
+
+        private static System.IntPtr FindRecent(object target)
+        {
+            Slot[][] blocks = s_blocks;
+            int[] recent = s_recent;
+            for (int k = 0; k < recent.Length; k++)
+            {
+                int slot = recent[k] - 1;
+                int b = slot >> BlockBits;
+                if (slot < 0 || b >= blocks.Length || blocks[b] == null)
+                {
+                    continue;
+                }
+                Slot[] block = blocks[b];
+                int i = slot & BlockMask;
+                if (ReferenceEquals(block[i].Target, target))
+                {
+                    return TakeReference(block, slot, target);
+                }
+            }
+            return System.IntPtr.Zero;
+        }
+
+        /// <summary>A new reference on the wrapper of a slot seen holding <paramref name="target"/>; zero when it no longer does.</summary>
+        private static System.IntPtr TakeReference(Slot[] block, int slot, object target)
+        {
+            System.IntPtr wrapper = NativeMethods.TryAddRefWrapper(slot);
+            if (wrapper == System.IntPtr.Zero)
+            {
+                return System.IntPtr.Zero;
+            }
+            // The reference pins the slot to the object it now holds; the native compare-exchange that took it
+            // orders this read after it.
+            if (ReferenceEquals(block[slot & BlockMask].Target, target))
+            {
+                return wrapper;
+            }
+            NativeMethods.ComRelease(wrapper);
+            return System.IntPtr.Zero;
+        }
+
+        private static System.IntPtr FindLive(object target, int hash, out int slot)
+        {
+            slot = -1;
             Slot[][] blocks = s_blocks;
             int[] buckets = s_buckets;
             int link = buckets[hash & (buckets.Length - 1)];
             for (int steps = 0; link > 0 && steps < MaxLookupSteps; steps++)
             {
-                int slot = link - 1;
+                slot = link - 1;
                 int b = slot >> BlockBits;
                 Slot[] block = b < blocks.Length ? blocks[b] : null;
                 if (block == null)
@@ -127,30 +222,24 @@ namespace VURurOrodozi.Interop
                 int i = slot & BlockMask;
                 if (ReferenceEquals(block[i].Target, target))
                 {
-                    System.IntPtr wrapper = NativeMethods.TryAddRefWrapper(slot);
-                    if (wrapper == System.IntPtr.Zero)
-                    {
-                        return System.IntPtr.Zero;
-                    }
-                    // The reference pins the slot to the object it now holds.
-                    if (ReferenceEquals(Volatile.Read(ref block[i].Target), target))
-                    {
-                        return wrapper;
-                    }
-                    NativeMethods.ComRelease(wrapper);
-                    return System.IntPtr.Zero;
+                    return TakeReference(block, slot, target);
                 }
                 link = block[i].Next;
             }
             return System.IntPtr.Zero;
         }
 
-        private static System.IntPtr GetOrCreateLocked(object target, int hash)
+        /// <summary>
+        /// Under the lock: the registered wrapper with a new reference, or a new one. Zero when a new slot
+        /// needs storage first (<paramref name="slot"/> is then <see cref="NeedsStorage"/>) or the native side has
+        /// none (<see cref="OutOfMemory"/>).
+        /// </summary>
+        private static System.IntPtr GetOrCreateLocked(object target, int hash, out int slot)
         {
             int bucket = hash & (s_buckets.Length - 1);
             for (int link = s_buckets[bucket]; link > 0;)
             {
-                int slot = link - 1;
+                slot = link - 1;
                 Slot[] block = s_blocks[slot >> BlockBits];
                 int i = slot & BlockMask;
                 if (ReferenceEquals(block[i].Target, target))
@@ -168,59 +257,92 @@ namespace VURurOrodozi.Interop
                 link = block[i].Next;
             }
 
-            int fresh = Allocate();
+            int fresh;
+            if (s_free > 0)
+            {
+                fresh = s_free - 1;
+            }
+            else if (s_used >= MaxSlots)
+            {
+                slot = OutOfMemory;
+                return System.IntPtr.Zero;
+            }
+            else if ((s_used >> BlockBits) >= s_blocks.Length || s_blocks[s_used >> BlockBits] == null)
+            {
+                slot = NeedsStorage;
+                return System.IntPtr.Zero;
+            }
+            else
+            {
+                fresh = s_used;
+            }
             Slot[] freshBlock = s_blocks[fresh >> BlockBits];
             int f = fresh & BlockMask;
+            int flags = target is System.Collections.IEnumerator ? ComBridge.WrapperIsEnumerator : 0;
+            // The object goes in before the wrapper exists, so a reference taken on the wrapper always sees it.
+            int nextFree = freshBlock[f].Next;
             freshBlock[f].Target = target;
             freshBlock[f].Table = null;
             freshBlock[f].Hash = hash;
             freshBlock[f].Next = Unlinked;
-            int flags = target is System.Collections.IEnumerator ? ComBridge.WrapperIsEnumerator : 0;
             System.IntPtr created = NativeMethods.CreateWrapper(fresh, flags);
             if (created == System.IntPtr.Zero)
             {
                 freshBlock[f].Target = null;
-                freshBlock[f].Next = s_free;
-                s_free = fresh + 1;
-                throw new System.OutOfMemoryException();
+                freshBlock[f].Next = nextFree;
+                slot = OutOfMemory;
+                return System.IntPtr.Zero;
+            }
+            if (fresh == s_used)
+            {
+                s_used++;
+            }
+            else
+            {
+                s_free = nextFree;
             }
             freshBlock[f].Next = s_buckets[bucket];
             Volatile.Write(ref s_buckets[bucket], fresh + 1);
             s_linked++;
-            if (s_linked > s_buckets.Length)
-            {
-                Rehash(s_buckets.Length * 2);
-            }
+            slot = fresh;
             return created;
         }
 
-        private static int Allocate()
+        /// <summary>Adds the block that the next new slot lies in, allocated outside the lock.</summary>
+        private static void AddStorage()
         {
-            int slot;
-            if (s_free > 0)
+            var block = new Slot[BlockSize];
+            Slot[][] blocks = s_blocks;
+            Slot[][] grown = null;
+            if ((Volatile.Read(ref s_used) >> BlockBits) >= blocks.Length)
             {
-                slot = s_free - 1;
-                s_free = s_blocks[slot >> BlockBits][slot & BlockMask].Next;
-                return slot;
+                grown = new Slot[blocks.Length * 2][];
             }
-            if (s_used >= MaxSlots)
+            Enter();
+            int b = s_used >> BlockBits;
+            if (b >= s_blocks.Length && grown != null && grown.Length > s_blocks.Length)
             {
-                throw new System.OutOfMemoryException();
-            }
-            slot = s_used;
-            int b = slot >> BlockBits;
-            if (b >= s_blocks.Length)
-            {
-                var grown = new Slot[s_blocks.Length * 2][];
                 System.Array.Copy(s_blocks, grown, s_blocks.Length);
                 s_blocks = grown;
             }
-            if (s_blocks[b] == null)
+            if (b < s_blocks.Length && s_blocks[b] == null)
             {
-                s_blocks[b] = new Slot[BlockSize];
+                s_blocks[b] = block;
             }
-            s_used++;
-            return slot;
+            Exit();
+        }
+
+        /// <summary>Doubles the buckets once there are more linked slots than buckets.</summary>
+        private static void GrowBuckets()
+        {
+            int length = s_buckets.Length;
+            var buckets = new int[length * 2];
+            Enter();
+            if (s_buckets.Length == length && s_linked > length)
+            {
+                Rehash(buckets);
+            }
+            Exit();
         }
 
         private static void Unlink(int slot)
@@ -251,10 +373,10 @@ namespace VURurOrodozi.Interop
             s_linked--;
         }
 
-        /// <summary>Spreads the chains over <paramref name="size"/> buckets (readers of the old ones may miss and retry).</summary>
-        private static void Rehash(int size)
+        /// <summary>Spreads the chains over new buckets (readers of the old ones may miss and ask again under the lock).</summary>
+        private static void Rehash(int[] buckets)
         {
-            var buckets = new int[size];
+            int mask = buckets.Length - 1;
             for (int slot = 0; slot < s_used; slot++)
             {
                 Slot[] block = s_blocks[slot >> BlockBits];
@@ -263,7 +385,7 @@ namespace VURurOrodozi.Interop
                 {
                     continue;
                 }
-                int b = block[i].Hash & (size - 1);
+                int b = block[i].Hash & mask;
                 block[i].Next = buckets[b];
                 buckets[b] = slot + 1;
             }
