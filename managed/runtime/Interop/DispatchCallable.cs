@@ -13,17 +13,23 @@ namespace VURurOrodozi.Interop
     {
         private DispatchInvoker m_invoker;
 
-        public DispatchCallable(MethodInfo method, int depth)
+        public DispatchCallable(MethodInfo method, int depth) : this(method, method.GetParameters(), depth)
+        {
+        }
+
+        /// <summary>A method whose parameters the caller already read.</summary>
+        public DispatchCallable(MethodInfo method, ParameterInfo[] parameters, int depth)
         {
             Member = method;
             Depth = depth;
-            Parameters = method.GetParameters();
+            Parameters = parameters;
             ParameterCount = Parameters.Length;
             int required = 0;
             for (int i = 0; i < Parameters.Length; i++)
             {
                 ParameterInfo parameter = Parameters[i];
-                if (i == Parameters.Length - 1 && parameter.IsDefined(typeof(System.ParamArrayAttribute), false))
+                if (i == Parameters.Length - 1 && parameter.ParameterType.IsArray &&
+                    parameter.IsDefined(typeof(System.ParamArrayAttribute), false))
                 {
                     HasParamArray = true;
                     break;

@@ -21,6 +21,15 @@ namespace VURurOrodozi.Interop
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetWrapperSlot(System.IntPtr unknown);
 
+        // Metadata.
+        /// <summary>
+        /// The [DispId] and [ComVisible] that members of one declaring type carry themselves, by method handle
+        /// (<paramref name="methods"/>[i] non-zero) or metadata token; 1 when the type's metadata could be read.
+        /// </summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int ReadMemberAttributes(System.Type declaringType, System.IntPtr* methods, int* tokens,
+                                                      int count, int* ids, int* flags);
+
         // Interface pointers of any origin.
         /// <summary>1 when the number can be an interface pointer (it and its IUnknown slots are readable).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]

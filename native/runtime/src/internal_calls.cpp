@@ -11,6 +11,7 @@
 #include <automation/oleauto.h>
 
 #include "managed_object_wrapper.h"
+#include "member_attributes.h"
 #include "mono_api.h"
 
 namespace velorin::runtime {
@@ -38,6 +39,11 @@ void* TryAddRefWrapper(int32_t slot) {
 int32_t GetWrapperSlot(void* unknown) {
     auto* ours = ManagedObjectWrapper::FromInterface(unknown);
     return ours != nullptr ? static_cast<int32_t>(ours->Slot()) : -1;
+}
+
+int32_t ReadMemberAttributes(MonoReflectionType* declaringType, MonoMethod* const* methods, int32_t* tokens,
+                             int32_t count, int32_t* ids, int32_t* flags) {
+    return ReadDispatchAttributes(declaringType, methods, tokens, count, ids, flags) ? 1 : 0;
 }
 
 // Reads size bytes at address without faulting: process_vm_readv reports an unmapped address as
@@ -124,6 +130,7 @@ const InternalCall kInternalCalls[] = {
     {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
     {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
     {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot)},
+    {"ReadMemberAttributes", reinterpret_cast<const void*>(&ReadMemberAttributes)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
