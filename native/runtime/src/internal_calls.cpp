@@ -124,12 +124,15 @@ int32_t ArrayPtrOfIndex(SAFEARRAY* array, const LONG* indices, void** data) {
 struct InternalCall {
     const char* name;
     const void* function;
+    // Called without a GC transition: only for functions that never block and never enter managed code,
+    // where the transition would cost more than the work (the wrapper lookups on every object result).
+    bool raw = false;
 };
 
 const InternalCall kInternalCalls[] = {
-    {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
-    {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
-    {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot)},
+    {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper), true},
+    {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper), true},
+    {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot), true},
     {"ReadMemberAttributes", reinterpret_cast<const void*>(&ReadMemberAttributes)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
@@ -159,7 +162,10 @@ void RegisterInternalCalls() noexcept {
     for (const InternalCall& call : kInternalCalls) {
         name = kPrefix;
         name += call.name;
-        mono_add_internal_call(name.c_str(), call.function);
+        if (call.raw)
+            mono_dangerous_add_raw_internal_call(name.c_str(), call.function);
+        else
+            mono_add_internal_call(name.c_str(), call.function);
     }
 }
 
