@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -18,6 +19,13 @@ std::atomic<const void*> g_enumVtable{nullptr};
 
 const void* VtableOf(const void* object) {
     return *static_cast<const void* const*>(object);
+}
+
+// IID_NULL is all zeros: two word tests instead of a byte-wise comparison on every call.
+bool IsNullIid(REFIID riid) {
+    uint64_t words[2];
+    std::memcpy(words, &riid, sizeof words);
+    return (words[0] | words[1]) == 0;
 }
 
 // Wrapper storage, one cell per registry slot, in blocks made on first use. A block is never given
@@ -142,7 +150,7 @@ HRESULT ManagedObjectWrapper::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
 
 HRESULT ManagedObjectWrapper::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID,
                                             DISPID* rgDispId) {
-    if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (!IsNullIid(riid)) return DISP_E_UNKNOWNINTERFACE;
     if (cNames == 0) return S_OK;
     if (rgszNames == nullptr || rgDispId == nullptr) return E_POINTER;
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
@@ -156,7 +164,7 @@ HRESULT ManagedObjectWrapper::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UI
 HRESULT ManagedObjectWrapper::Invoke(DISPID dispIdMember, REFIID riid, LCID, WORD wFlags,
                                      DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
                                      UINT* puArgErr) {
-    if (riid != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (!IsNullIid(riid)) return DISP_E_UNKNOWNINTERFACE;
     if (pVarResult != nullptr) pVarResult->vt = VT_EMPTY;
     return RuntimeEntry::Run([&](const ManagedEntryPoints& entry) {
         MonoException* exception = nullptr;
