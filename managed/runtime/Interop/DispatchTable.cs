@@ -537,7 +537,12 @@ namespace VURurOrodozi.Interop
 
         private static bool Overrides(MethodInfo method)
         {
-            return method != null && method.IsVirtual && (method.Attributes & MethodAttributes.NewSlot) == 0;
+            if (method == null)
+            {
+                return false;
+            }
+            MethodAttributes attributes = method.Attributes;
+            return (attributes & (MethodAttributes.Virtual | MethodAttributes.NewSlot)) == MethodAttributes.Virtual;
         }
 
         /// <summary>
@@ -777,9 +782,17 @@ namespace VURurOrodozi.Interop
         private static bool IsCallable(MethodInfo method, out ParameterInfo[] parameters)
         {
             parameters = null;
-            if (method.IsStatic || method.IsGenericMethodDefinition || method.ContainsGenericParameters)
+            // Each of these properties asks the runtime again; the attributes once answer several of them.
+            if ((method.Attributes & MethodAttributes.Static) != 0)
             {
                 return false;
+            }
+            if (method.IsGenericMethod || method.DeclaringType.ContainsGenericParameters)
+            {
+                if (method.IsGenericMethodDefinition || method.ContainsGenericParameters)
+                {
+                    return false;
+                }
             }
             // Only types with an element type can be pointers or references: one question for the common case.
             System.Type returned = method.ReturnType;
