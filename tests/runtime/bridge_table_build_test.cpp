@@ -33,7 +33,8 @@ std::string ThousandMemberName(int n) {
 TEST_F(BridgeTest, EightThreadsMeetingALargeTypeFirstAllGetItsNumbers) {
     constexpr int kThreads = 8;
     constexpr int kMembers = 1000;
-    for (const std::string type : {"ThousandMembers", "ThousandUnnumberedMembers"}) {
+    // The numbered class, one that inherits all of its members, and one whose members the bridge numbers.
+    for (const std::string type : {"ThousandMembers", "ThousandMembersFresh1", "ThousandUnnumberedMembers"}) {
         SCOPED_TRACE(type);
         // Creating the objects builds no table; the threads' first calls do, all at once.
         std::vector<automation::ComPtr<IDispatch>> objects;
@@ -66,7 +67,7 @@ TEST_F(BridgeTest, EightThreadsMeetingALargeTypeFirstAllGetItsNumbers) {
         for (int n = 1; n <= kMembers; ++n) {
             DISPID id = ids[0][n - 1];
             // Declared numbers are kept; the others are given from 0x60020000 upward.
-            if (type == "ThousandMembers" ? id != n : id < 0x60020000) ++unexpected;
+            if (type == "ThousandUnnumberedMembers" ? id < 0x60020000 : id != n) ++unexpected;
         }
         EXPECT_EQ(unexpected, 0);
     }
