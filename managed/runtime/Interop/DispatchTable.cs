@@ -779,9 +779,8 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        private static bool IsCallable(MethodInfo method, out ParameterInfo[] parameters)
+        private static bool IsCallable(MethodInfo method)
         {
-            parameters = null;
             // Each of these properties asks the runtime again; the attributes once answer several of them.
             if ((method.Attributes & MethodAttributes.Static) != 0)
             {
@@ -794,30 +793,9 @@ namespace VURurOrodozi.Interop
                     return false;
                 }
             }
-            // Only types with an element type can be pointers or references: one question for the common case.
-            System.Type returned = method.ReturnType;
-            if (returned.HasElementType && (returned.IsPointer || returned.IsByRef))
-            {
-                return false;
-            }
-            parameters = method.GetParameters();
-            foreach (ParameterInfo p in parameters)
-            {
-                System.Type t = p.ParameterType;
-                if (!t.HasElementType)
-                {
-                    continue;
-                }
-                if (t.IsByRef)
-                {
-                    t = t.GetElementType();
-                }
-                if (t.IsPointer || t.IsByRef)
-                {
-                    return false;
-                }
-            }
-            return true;
+            // The runtime's own signature: reading the parameters by reflection would make objects for every
+            // parameter of every member, most of which are never called.
+            return NativeMethods.HasDispatchableSignature(method.MethodHandle.Value) != 0;
         }
 
         private static bool IsHidden(MemberInfo member)
@@ -842,12 +820,11 @@ namespace VURurOrodozi.Interop
                 case MemberTypes.Method:
                 {
                     var method = (MethodInfo)member;
-                    ParameterInfo[] parameters;
-                    if (method.IsSpecialName || !IsCallable(method, out parameters))
+                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method))
                     {
                         return null;
                     }
-                    entry.Methods = new[] { new DispatchCallable(method, parameters, depth) };
+                    entry.Methods = new[] { new DispatchCallable(method, depth) };
                     return entry;
                 }
                 case MemberTypes.Property:
@@ -855,14 +832,13 @@ namespace VURurOrodozi.Interop
                     var property = (PropertyInfo)member;
                     MethodInfo getter = property.GetGetMethod();
                     MethodInfo setter = property.GetSetMethod();
-                    ParameterInfo[] parameters;
-                    if (getter != null && IsCallable(getter, out parameters))
+                    if (getter != null && IsCallable(getter))
                     {
-                        entry.Getters = new[] { new DispatchCallable(getter, parameters, depth) };
+                        entry.Getters = new[] { new DispatchCallable(getter, depth) };
                     }
-                    if (setter != null && IsCallable(setter, out parameters))
+                    if (setter != null && IsCallable(setter))
                     {
-                        entry.Setters = new[] { new DispatchCallable(setter, parameters, depth) };
+                        entry.Setters = new[] { new DispatchCallable(setter, depth) };
                     }
                     return entry.Getters.Length + entry.Setters.Length == 0 ? null : entry;
                 }

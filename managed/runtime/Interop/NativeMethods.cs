@@ -30,6 +30,10 @@ namespace VURurOrodozi.Interop
         public static extern int ReadMemberAttributes(System.Type declaringType, System.IntPtr* methods, int* tokens,
                                                       int count, int* ids, int* flags);
 
+        /// <summary>1 when neither the method's result nor a parameter is a pointer and the result is no reference.</summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int HasDispatchableSignature(System.IntPtr method);
+
         // Interface pointers of any origin.
         /// <summary>1 when the number can be an interface pointer (it and its IUnknown slots are readable).</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]

@@ -46,6 +46,10 @@ int32_t ReadMemberAttributes(MonoReflectionType* declaringType, MonoMethod* cons
     return ReadDispatchAttributes(declaringType, methods, tokens, count, ids, flags) ? 1 : 0;
 }
 
+int32_t HasDispatchableSignature(MonoMethod* method) {
+    return velorin::runtime::HasDispatchableSignature(method) ? 1 : 0;
+}
+
 // Reads size bytes at address without faulting: process_vm_readv reports an unmapped address as
 // EFAULT. Where the call itself is not allowed (a sandbox), the memory counts as readable.
 bool ReadOwnMemory(const void* address, void* into, size_t size) {
@@ -134,6 +138,7 @@ const InternalCall kInternalCalls[] = {
     {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper), true},
     {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot), true},
     {"ReadMemberAttributes", reinterpret_cast<const void*>(&ReadMemberAttributes)},
+    {"HasDispatchableSignature", reinterpret_cast<const void*>(&HasDispatchableSignature)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},

@@ -79,6 +79,21 @@ int32_t ReadOne(MonoImage* image, uint32_t token, const AttributeClasses& classe
 
 }  // namespace
 
+bool HasDispatchableSignature(MonoMethod* method) noexcept {
+    if (method == nullptr) return false;
+    MonoMethodSignature* signature = mono_method_signature(method);
+    if (signature == nullptr) return false;
+    MonoType* result = mono_signature_get_return_type(signature);
+    if (result == nullptr || mono_type_is_byref(result) || mono_type_get_type(result) == MONO_TYPE_PTR)
+        return false;
+    void* iterator = nullptr;
+    while (MonoType* parameter = mono_signature_get_params(signature, &iterator)) {
+        // A by-reference parameter is the reference flag on its element type.
+        if (mono_type_get_type(parameter) == MONO_TYPE_PTR) return false;
+    }
+    return true;
+}
+
 bool ReadDispatchAttributes(MonoReflectionType* declaringType, MonoMethod* const* methods, int32_t* tokens,
                             int32_t count, int32_t* ids, int32_t* flags) noexcept {
     if (declaringType == nullptr || count < 0 || ids == nullptr || flags == nullptr) return false;

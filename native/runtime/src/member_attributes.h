@@ -23,4 +23,10 @@ enum MemberAttributeFlags : int32_t {
 bool ReadDispatchAttributes(MonoReflectionType* declaringType, MonoMethod* const* methods, int32_t* tokens,
                             int32_t count, int32_t* ids, int32_t* flags) noexcept;
 
+// Whether a method can be called through a dispatch interface as far as its signature goes: neither
+// the result nor a parameter is a pointer or a reference to one, and the result is no reference.
+// False also when the signature cannot be loaded. Reads the runtime's own signature, so no reflection
+// objects are made for the parameters of members that are never called.
+bool HasDispatchableSignature(MonoMethod* method) noexcept;
+
 }  // namespace velorin::runtime
