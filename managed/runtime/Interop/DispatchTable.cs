@@ -331,6 +331,8 @@ namespace VURurOrodozi.Interop
         private struct Candidate
         {
             public MemberInfo Member;
+            // The member's declaring type, asked once (every question to reflection costs a runtime call).
+            public System.Type Declaring;
             public DispatchEntry Entry;
             public int Token;
             public int Id;
@@ -418,9 +420,11 @@ namespace VURurOrodozi.Interop
             foreach (MemberInfo member in members)
             {
                 DispatchEntry entry;
+                System.Type declaring;
                 try
                 {
-                    entry = EntryOf(member, DepthOf(member.DeclaringType, depths));
+                    declaring = member.DeclaringType;
+                    entry = EntryOf(member, DepthOf(declaring, depths));
                 }
                 catch (System.Exception)
                 {
@@ -429,15 +433,15 @@ namespace VURurOrodozi.Interop
                 }
                 if (entry != null)
                 {
-                    list.Add(new Candidate { Member = member, Entry = entry });
+                    list.Add(new Candidate { Member = member, Declaring = declaring, Entry = entry });
                 }
             }
             int start = 0;
             while (start < list.Count)
             {
-                System.Type declaring = list[start].Member.DeclaringType;
+                System.Type declaring = list[start].Declaring;
                 int end = start + 1;
-                while (end < list.Count && list[end].Member.DeclaringType == declaring)
+                while (end < list.Count && list[end].Declaring == declaring)
                 {
                     end++;
                 }
@@ -641,9 +645,9 @@ namespace VURurOrodozi.Interop
             var types = new List<System.Type>();
             foreach (Candidate c in members)
             {
-                if (!types.Contains(c.Member.DeclaringType))
+                if (!types.Contains(c.Declaring))
                 {
-                    types.Add(c.Member.DeclaringType);
+                    types.Add(c.Declaring);
                 }
             }
             var names = new string[types.Count];
@@ -666,7 +670,7 @@ namespace VURurOrodozi.Interop
             var items = members.ToArray();
             for (int i = 0; i < items.Length; i++)
             {
-                System.Type declaring = items[i].Member.DeclaringType;
+                System.Type declaring = items[i].Declaring;
                 long depth = DepthOf(declaring, depths);
                 long rank = ranks[types.IndexOf(declaring)];
                 keys[i] = (depth << 48) | (rank << 32) | (uint)items[i].Token;
