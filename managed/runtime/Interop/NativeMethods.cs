@@ -21,6 +21,13 @@ namespace VURurOrodozi.Interop
         [MethodImpl(MethodImplOptions.InternalCall)]
         public static extern int GetWrapperSlot(System.IntPtr unknown);
 
+        /// <summary>
+        /// The object's identity hash, as <see cref="System.Runtime.CompilerServices.RuntimeHelpers.GetHashCode(object)"/>
+        /// gives it but without that call's cost.
+        /// </summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int ObjectHash(object target);
+
         // Metadata.
         /// <summary>
         /// The [DispId] and [ComVisible] that members of one declaring type carry themselves, by method handle

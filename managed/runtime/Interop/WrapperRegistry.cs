@@ -1,4 +1,3 @@
-using System.Runtime.CompilerServices;
 using System.Threading;
 
 namespace VURurOrodozi.Interop
@@ -7,8 +6,9 @@ namespace VURurOrodozi.Interop
     /// The bridge's identity table: one slot per live native wrapper, holding the object the wrapper stands
     /// for (which keeps it alive) and, from the first call on, its type's dispatch table. The native wrapper
     /// knows only its slot number, so a call reads its state from an array here instead of a GC handle.
-    /// Objects are found by <see cref="RuntimeHelpers.GetHashCode(object)"/> and compared by reference (never
-    /// by address: the collector moves objects), in chains through the slots. Nothing here is weak: a slot
+    /// Objects are found by their identity hash (<see cref="NativeMethods.ObjectHash"/>, kept in the object's
+    /// header) and compared by reference (never by address: the collector moves objects), in chains through
+    /// the slots. Nothing here is weak: a slot
     /// lives exactly as long as its wrapper, whose last Release frees it.
     /// </summary>
     /// <remarks>
@@ -70,7 +70,7 @@ namespace VURurOrodozi.Interop
             {
                 return wrapper;
             }
-            int hash = RuntimeHelpers.GetHashCode(target);
+            int hash = NativeMethods.ObjectHash(target);
             int slot;
             wrapper = FindLive(target, hash, out slot);
             while (wrapper == System.IntPtr.Zero)

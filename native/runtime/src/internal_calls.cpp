@@ -41,6 +41,11 @@ int32_t GetWrapperSlot(void* unknown) {
     return ours != nullptr ? static_cast<int32_t>(ours->Slot()) : -1;
 }
 
+// The object's identity hash, kept in its header, so it survives moves by the collector.
+int32_t ObjectHash(MonoObject* object) {
+    return object != nullptr ? static_cast<int32_t>(mono_object_hash(object)) : 0;
+}
+
 int32_t ReadMemberAttributes(MonoReflectionType* declaringType, MonoMethod* const* methods, int32_t* tokens,
                              int32_t count, int32_t* ids, int32_t* flags) {
     return ReadDispatchAttributes(declaringType, methods, tokens, count, ids, flags) ? 1 : 0;
@@ -137,6 +142,7 @@ const InternalCall kInternalCalls[] = {
     {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper), true},
     {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper), true},
     {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot), true},
+    {"ObjectHash", reinterpret_cast<const void*>(&ObjectHash), true},
     {"ReadMemberAttributes", reinterpret_cast<const void*>(&ReadMemberAttributes)},
     {"HasDispatchableSignature", reinterpret_cast<const void*>(&HasDispatchableSignature)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
