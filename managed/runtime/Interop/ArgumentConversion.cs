@@ -202,8 +202,8 @@ namespace VURurOrodozi.Interop
             {
                 return null;
             }
-            WrapperState state = NativeMethods.GetWrapperState(pointer);
-            return state != null ? state.Target.GetType() : typeof(ComObjectHolder);
+            object own = ComBridge.OwnObjectForInterface(pointer);
+            return own != null ? own.GetType() : typeof(ComObjectHolder);
         }
 
         /// <summary>Scalars the readers handle: every base type up to VT_UINT except VT_VARIANT and 15.</summary>

@@ -6,7 +6,7 @@ namespace VURurOrodozi.Interop
     /// The bridge's static methods that the native runtime library calls (through unmanaged thunks): the
     /// layout check, the release of a wrapper and the calls on a wrapper. None lets an exception escape.
     /// The library's own exports live above the bridge, in <c>VURurOrodozi.HostEntryPoints</c>.
-    /// The calls on a wrapper receive its <see cref="WrapperState"/> itself (the target of its GC handle).
+    /// The calls on a wrapper receive its slot in the <see cref="WrapperRegistry"/>, which gives its state.
     /// </summary>
     internal static unsafe class BridgeEntryPoints
     {
@@ -21,11 +21,11 @@ namespace VURurOrodozi.Interop
             return HResults.S_OK;
         }
 
-        public static void ReleaseWrapper(System.IntPtr handle)
+        public static void ReleaseWrapper(int slot)
         {
             try
             {
-                ComBridge.OnWrapperReleased(handle);
+                ComBridge.OnWrapperReleased(slot);
             }
             catch (System.Exception)
             {
@@ -33,36 +33,36 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        public static int GetIDsOfNames(object state, char** names, int count, int* dispids)
+        public static int GetIDsOfNames(int slot, char** names, int count, int* dispids)
         {
-            return Dispatcher.GetIDsOfNames((WrapperState)state, names, count, dispids);
+            return Dispatcher.GetIDsOfNames(WrapperRegistry.StateOf(slot), names, count, dispids);
         }
 
-        public static int Invoke(object state, int dispid, int flags, System.IntPtr parameters,
+        public static int Invoke(int slot, int dispid, int flags, System.IntPtr parameters,
                                  System.IntPtr result, System.IntPtr exception, System.IntPtr argumentError)
         {
-            return Dispatcher.Invoke((WrapperState)state, dispid, flags, (DispParams*)parameters, (Variant*)result,
+            return Dispatcher.Invoke(WrapperRegistry.StateOf(slot), dispid, flags, (DispParams*)parameters, (Variant*)result,
                                      (ExcepInfo*)exception, (uint*)argumentError);
         }
 
-        public static int EnumNext(object state, uint celt, System.IntPtr items, System.IntPtr fetched)
+        public static int EnumNext(int slot, uint celt, System.IntPtr items, System.IntPtr fetched)
         {
-            return EnumeratorDispatcher.Next((WrapperState)state, celt, (Variant*)items, (uint*)fetched);
+            return EnumeratorDispatcher.Next(WrapperRegistry.StateOf(slot), celt, (Variant*)items, (uint*)fetched);
         }
 
-        public static int EnumSkip(object state, uint celt)
+        public static int EnumSkip(int slot, uint celt)
         {
-            return EnumeratorDispatcher.Skip((WrapperState)state, celt);
+            return EnumeratorDispatcher.Skip(WrapperRegistry.StateOf(slot), celt);
         }
 
-        public static int EnumReset(object state)
+        public static int EnumReset(int slot)
         {
-            return EnumeratorDispatcher.Reset((WrapperState)state);
+            return EnumeratorDispatcher.Reset(WrapperRegistry.StateOf(slot));
         }
 
-        public static int EnumClone(object state, System.IntPtr* clone)
+        public static int EnumClone(int slot, System.IntPtr* clone)
         {
-            return EnumeratorDispatcher.Clone((WrapperState)state, clone);
+            return EnumeratorDispatcher.Clone(WrapperRegistry.StateOf(slot), clone);
         }
     }
 }

@@ -1,24 +1,14 @@
-using System.Runtime.CompilerServices;
-using System.Runtime.InteropServices;
-
 namespace VURurOrodozi.Interop
 {
     /// <summary>
     /// Managed objects as native IDispatch pointers and back. One native wrapper per object: the identity
-    /// table maps each object to the wrapper that currently stands for it, so the same object gives the same
-    /// pointer while any reference on that wrapper lives.
+    /// table (<see cref="WrapperRegistry"/>) maps each object to the wrapper that currently stands for it, so
+    /// the same object gives the same pointer while any reference on that wrapper lives.
     /// </summary>
     internal static class ComBridge
     {
         /// <summary>Flag for <see cref="NativeMethods.CreateWrapper"/>: the wrapper also answers IEnumVARIANT.</summary>
-        private const int WrapperIsEnumerator = 1;
-
-        // Keyed by the object itself (never by address: the collector moves objects); the entry does not
-        // keep the object alive, the native wrapper's GC handle on the state does.
-        private static readonly ConditionalWeakTable<object, WrapperState> s_identities =
-            new ConditionalWeakTable<object, WrapperState>();
-
-        private static readonly object s_identityLock = new object();
+        internal const int WrapperIsEnumerator = 1;
 
         /// <summary>An IDispatch pointer for the object, carrying one new reference; zero for null.</summary>
         public static System.IntPtr GetIDispatchForObject(object o)
@@ -32,34 +22,7 @@ namespace VURurOrodozi.Interop
             {
                 return holder.GetDispatchPointer();
             }
-            lock (s_identityLock)
-            {
-                WrapperState state;
-                if (s_identities.TryGetValue(o, out state))
-                {
-                    // The wrapper may be in its last Release right now; then it cannot be revived and a new
-                    // one takes its place. Its own release notices that it is no longer the registered one.
-                    if (state.Wrapper != System.IntPtr.Zero && NativeMethods.TryAddRefWrapper(state.Wrapper) != 0)
-                    {
-                        return state.Wrapper;
-                    }
-                    s_identities.Remove(o);
-                }
-                state = new WrapperState(o);
-                GCHandle handle = GCHandle.Alloc(state);
-                LiveCounts.GcHandleAllocated();
-                int flags = o is System.Collections.IEnumerator ? WrapperIsEnumerator : 0;
-                System.IntPtr wrapper = NativeMethods.CreateWrapper(GCHandle.ToIntPtr(handle), flags);
-                if (wrapper == System.IntPtr.Zero)
-                {
-                    handle.Free();
-                    LiveCounts.GcHandleFreed();
-                    throw new System.OutOfMemoryException();
-                }
-                state.Wrapper = wrapper;
-                s_identities.Add(o, state);
-                return wrapper;
-            }
+            return WrapperRegistry.GetOrCreate(o);
         }
 
         /// <summary>
@@ -86,12 +49,8 @@ namespace VURurOrodozi.Interop
             {
                 return null;
             }
-            WrapperState state = NativeMethods.GetWrapperState(p);
-            if (state != null)
-            {
-                return state.Target;
-            }
-            return new ComObjectHolder(p);
+            int slot = NativeMethods.GetWrapperSlot(p);
+            return slot >= 0 ? WrapperRegistry.TargetOf(slot) : new ComObjectHolder(p);
         }
 
         /// <summary>
@@ -105,8 +64,8 @@ namespace VURurOrodozi.Interop
             {
                 return null;
             }
-            WrapperState state = NativeMethods.GetWrapperState(p);
-            return state == null ? null : state.Target;
+            int slot = NativeMethods.GetWrapperSlot(p);
+            return slot >= 0 ? WrapperRegistry.TargetOf(slot) : null;
         }
 
         public static unsafe int QueryInterface(System.IntPtr p, ref System.Guid iid, out System.IntPtr ppv)
@@ -143,38 +102,12 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>
-        /// Called by the native wrapper whose count reached zero, before it frees itself: unregisters it
-        /// (unless a newer wrapper already took its place) and frees its GC handle.
+        /// Called by the native wrapper whose count reached zero, once it is destroyed: unregisters it (unless a
+        /// newer wrapper already took its place) and frees its slot.
         /// </summary>
-        internal static void OnWrapperReleased(System.IntPtr handle)
+        internal static void OnWrapperReleased(int slot)
         {
-            GCHandle gcHandle = GCHandle.FromIntPtr(handle);
-            WrapperState state = (WrapperState)gcHandle.Target;
-            lock (s_identityLock)
-            {
-                WrapperState registered;
-                if (s_identities.TryGetValue(state.Target, out registered) && ReferenceEquals(registered, state))
-                {
-                    s_identities.Remove(state.Target);
-                }
-                state.Wrapper = System.IntPtr.Zero;
-            }
-            gcHandle.Free();
-            LiveCounts.GcHandleFreed();
-        }
-    }
-
-    /// <summary>What a native wrapper holds: the object and, once needed, its type's dispatch table.</summary>
-    internal sealed class WrapperState
-    {
-        public readonly object Target;
-        public readonly DispatchTable Table;
-        public System.IntPtr Wrapper;
-
-        public WrapperState(object target)
-        {
-            Target = target;
-            Table = DispatchTable.For(target.GetType());
+            WrapperRegistry.Release(slot);
         }
     }
 }

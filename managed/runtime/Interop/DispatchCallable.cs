@@ -11,31 +11,20 @@ namespace VURurOrodozi.Interop
     /// </summary>
     internal sealed class DispatchCallable
     {
+        private static readonly ParameterInfo[] s_noParameters = new ParameterInfo[0];
+
         private DispatchInvoker m_invoker;
         private ArgumentConversion[] m_conversions;
         private OverloadCache m_selectionCache;
+
+        // A method's parameters are read on first use: a table makes a callable for every member of a class,
+        // and most members of a large class are never called.
+        private ParameterShape m_shape;
 
         public DispatchCallable(MethodInfo method, int depth)
         {
             Member = method;
             Depth = depth;
-            Parameters = method.GetParameters();
-            ParameterCount = Parameters.Length;
-            int required = 0;
-            for (int i = 0; i < Parameters.Length; i++)
-            {
-                ParameterInfo parameter = Parameters[i];
-                if (i == Parameters.Length - 1 && parameter.IsDefined(typeof(System.ParamArrayAttribute), false))
-                {
-                    HasParamArray = true;
-                    break;
-                }
-                if (!parameter.IsOptional)
-                {
-                    required = i + 1;
-                }
-            }
-            RequiredCount = required;
         }
 
         public DispatchCallable(FieldInfo field, bool isSetter, int depth)
@@ -43,22 +32,86 @@ namespace VURurOrodozi.Interop
             Member = field;
             Depth = depth;
             IsFieldSetter = isSetter;
-            Parameters = new ParameterInfo[0];
-            ParameterCount = isSetter ? 1 : 0;
-            RequiredCount = ParameterCount;
+            int count = isSetter ? 1 : 0;
+            m_shape = new ParameterShape(s_noParameters, count, count, false);
         }
 
         /// <summary>A <see cref="MethodInfo"/> or a <see cref="FieldInfo"/>.</summary>
         public MemberInfo Member { get; private set; }
 
-        public ParameterInfo[] Parameters { get; private set; }
+        public ParameterInfo[] Parameters
+        {
+            get { return Shape.Parameters; }
+        }
 
         /// <summary>Positional parameters, counting a field write's value as one.</summary>
-        public int ParameterCount { get; private set; }
+        public int ParameterCount
+        {
+            get { return Shape.Count; }
+        }
 
-        public int RequiredCount { get; private set; }
+        public int RequiredCount
+        {
+            get { return Shape.Required; }
+        }
 
-        public bool HasParamArray { get; private set; }
+        public bool HasParamArray
+        {
+            get { return Shape.HasParamArray; }
+        }
+
+        private ParameterShape Shape
+        {
+            get
+            {
+                ParameterShape shape = m_shape;
+                if (shape == null)
+                {
+                    // Racing first uses read equal shapes; the first one is kept.
+                    System.Threading.Interlocked.CompareExchange(ref m_shape, ParameterShape.Of((MethodInfo)Member), null);
+                    shape = m_shape;
+                }
+                return shape;
+            }
+        }
+
+        private sealed class ParameterShape
+        {
+            public readonly ParameterInfo[] Parameters;
+            public readonly int Count;
+            public readonly int Required;
+            public readonly bool HasParamArray;
+
+            public ParameterShape(ParameterInfo[] parameters, int count, int required, bool hasParamArray)
+            {
+                Parameters = parameters;
+                Count = count;
+                Required = required;
+                HasParamArray = hasParamArray;
+            }
+
+            public static ParameterShape Of(MethodInfo method)
+            {
+                ParameterInfo[] parameters = method.GetParameters();
+                int required = 0;
+                bool hasParamArray = false;
+                for (int i = 0; i < parameters.Length; i++)
+                {
+                    ParameterInfo parameter = parameters[i];
+                    if (i == parameters.Length - 1 && parameter.ParameterType.IsArray &&
+                        parameter.IsDefined(typeof(System.ParamArrayAttribute), false))
+                    {
+                        hasParamArray = true;
+                        break;
+                    }
+                    if (!parameter.IsOptional)
+                    {
+                        required = i + 1;
+                    }
+                }
+                return new ParameterShape(parameters, parameters.Length, required, hasParamArray);
+            }
+        }
 
         public bool IsFieldSetter { get; private set; }
 

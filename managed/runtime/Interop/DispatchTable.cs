@@ -64,10 +64,11 @@ namespace VURurOrodozi.Interop
         private static readonly System.Func<System.Type, DispatchTable> s_build = t => new DispatchTable(t);
 
         private readonly Dictionary<int, DispatchEntry> m_entries = new Dictionary<int, DispatchEntry>();
-        private readonly Dictionary<string, int> m_idsByName =
-            new Dictionary<string, int>(System.StringComparer.OrdinalIgnoreCase);
-        private readonly Dictionary<string, List<DispatchCallable>> m_callablesByName =
-            new Dictionary<string, List<DispatchCallable>>(System.StringComparer.OrdinalIgnoreCase);
+        private readonly Dictionary<string, int> m_idsByName = new Dictionary<string, int>(FoldedNames.Instance);
+
+        // Each member's own callables in table order; grouped by name on the first named-argument lookup.
+        private readonly List<DispatchEntry> m_members = new List<DispatchEntry>();
+        private Dictionary<string, List<DispatchCallable>> m_callablesByName;
 
         public static DispatchTable For(System.Type type)
         {
@@ -101,23 +102,29 @@ namespace VURurOrodozi.Interop
             return m_entries.TryGetValue(dispid, out entry) ? entry : null;
         }
 
+        // Identifiers from -16 up to this bound are looked up in an array sized to the highest one used.
         private const int LowestDirectId = -16;
-        private const int DirectIdCount = 1040;
+        private const int DirectIdBound = 1024;
 
         private DispatchEntry[] m_lowEntries = new DispatchEntry[0];
         private DispatchEntry[] m_assignedEntries = new DispatchEntry[0];
 
         private void BuildDirectLookups()
         {
+            int maxLow = -1;
             int maxAssigned = -1;
             foreach (int id in m_entries.Keys)
             {
-                if (id >= FirstAssignedId && id - FirstAssignedId < 65536)
+                if (id >= LowestDirectId && id < DirectIdBound)
+                {
+                    maxLow = System.Math.Max(maxLow, id - LowestDirectId);
+                }
+                else if (id >= FirstAssignedId && id - FirstAssignedId < 65536)
                 {
                     maxAssigned = System.Math.Max(maxAssigned, id - FirstAssignedId);
                 }
             }
-            var low = new DispatchEntry[DirectIdCount];
+            var low = new DispatchEntry[maxLow + 1];
             var assigned = new DispatchEntry[maxAssigned + 1];
             foreach (var pair in m_entries)
             {
@@ -240,7 +247,7 @@ namespace VURurOrodozi.Interop
         public int FindParameter(string member, string parameter)
         {
             List<DispatchCallable> callables;
-            if (!m_callablesByName.TryGetValue(member, out callables))
+            if (!(m_callablesByName ?? CallablesByName()).TryGetValue(member, out callables))
             {
                 return -1;
             }
@@ -258,9 +265,419 @@ namespace VURurOrodozi.Interop
             return -1;
         }
 
+        private Dictionary<string, List<DispatchCallable>> CallablesByName()
+        {
+            var byName = new Dictionary<string, List<DispatchCallable>>(FoldedNames.Instance);
+            foreach (DispatchEntry own in m_members)
+            {
+                List<DispatchCallable> callables;
+                if (!byName.TryGetValue(own.Name, out callables))
+                {
+                    callables = new List<DispatchCallable>();
+                    byName.Add(own.Name, callables);
+                }
+                callables.AddRange(own.All());
+            }
+            // Racing first lookups build equal tables; either serves.
+            System.Threading.Interlocked.CompareExchange(ref m_callablesByName, byName, null);
+            return m_callablesByName;
+        }
+
+        /// <summary>
+        /// Names compared as the ordinal ignore-case comparison does, folding ASCII letters without a call into
+        /// the culture tables (the table build hashes every member name a few times).
+        /// </summary>
+        private sealed class FoldedNames : IEqualityComparer<string>
+        {
+            public static readonly FoldedNames Instance = new FoldedNames();
+
+            public bool Equals(string x, string y)
+            {
+                if (ReferenceEquals(x, y))
+                {
+                    return true;
+                }
+                if (x == null || y == null || x.Length != y.Length)
+                {
+                    return false;
+                }
+                for (int i = 0; i < x.Length; i++)
+                {
+                    if (x[i] != y[i] && Fold(x[i]) != Fold(y[i]))
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            }
+
+            public int GetHashCode(string text)
+            {
+                uint hash = 2166136261;
+                for (int i = 0; i < text.Length; i++)
+                {
+                    hash = (hash ^ Fold(text[i])) * 16777619;
+                }
+                return (int)hash;
+            }
+        }
+
         private static bool IsVisible(System.Type type)
         {
             return type.IsVisible;
+        }
+
+        /// <summary>One member a native caller may see, and what the table needs to know of it.</summary>
+        private struct Candidate
+        {
+            public MemberInfo Member;
+            // The member's declaring type, asked once (every question to reflection costs a runtime call).
+            public System.Type Declaring;
+            public DispatchEntry Entry;
+            public int Token;
+            public int Id;
+            public bool HasId;
+            // [ComVisible(false)]: left out, though it still hides what it hides.
+            public bool Invisible;
+            // Its signature or attributes cannot be loaded, or a more derived member hides it.
+            public bool Dropped;
+        }
+
+        /// <summary>
+        /// The public members a native caller sees, in metadata order where the numbering depends on it. A
+        /// non-public type shows what its nearest public base type and its public interfaces offer, as a
+        /// platform interop client would see it. <paramref name="independent"/> tells that no name and no
+        /// [DispId] number occurs twice: then each member is an entry of its own, the numbered ones come first
+        /// in any order and only the others are sorted.
+        /// </summary>
+        private static List<Candidate> VisibleMembers(System.Type type, out bool independent)
+        {
+            independent = false;
+            System.Type visible = type;
+            while (visible != null && !IsVisible(visible))
+            {
+                visible = visible.BaseType;
+            }
+            if (visible == null)
+            {
+                visible = typeof(object);
+            }
+            const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
+            var depths = new Dictionary<System.Type, int>();
+            MemberInfo[] ownMembers = MembersOf(visible, flags);
+            List<Candidate> own = Candidates(ownMembers, depths);
+            if (DropHiddenMembers(own))
+            {
+                Order(own, depths);
+            }
+            else
+            {
+                // Numbered members in any order, then the others in metadata order.
+                var unnumbered = own.FindAll(c => !c.HasId);
+                own.RemoveAll(c => !c.HasId);
+                Order(unnumbered, depths);
+                own.AddRange(unnumbered);
+                independent = visible == type;
+            }
+            if (visible == type)
+            {
+                return own;
+            }
+            var names = new HashSet<string>(FoldedNames.Instance);
+            foreach (MemberInfo m in ownMembers)
+            {
+                names.Add(m.Name);
+            }
+            foreach (System.Type face in type.GetInterfaces())
+            {
+                if (!IsVisible(face))
+                {
+                    continue;
+                }
+                var offered = new List<MemberInfo>();
+                foreach (MemberInfo m in MembersOf(face, flags))
+                {
+                    if (!names.Contains(m.Name))
+                    {
+                        offered.Add(m);
+                    }
+                }
+                List<Candidate> faceMembers = Candidates(offered.ToArray(), depths);
+                Order(faceMembers, depths);
+                own.AddRange(faceMembers);
+            }
+            return own;
+        }
+
+        /// <summary>
+        /// The members that can be called, with the [DispId] and [ComVisible] each carries, read from the
+        /// metadata in one call per declaring type; members that may inherit them from an overridden member
+        /// and do not declare them themselves ask reflection.
+        /// </summary>
+        private static List<Candidate> Candidates(MemberInfo[] members, Dictionary<System.Type, int> depths)
+        {
+            var list = new List<Candidate>(members.Length);
+            foreach (MemberInfo member in members)
+            {
+                DispatchEntry entry;
+                System.Type declaring;
+                try
+                {
+                    declaring = member.DeclaringType;
+                    entry = EntryOf(member, DepthOf(declaring, depths));
+                }
+                catch (System.Exception)
+                {
+                    // A member whose signature cannot be loaded is simply not offered.
+                    continue;
+                }
+                if (entry != null)
+                {
+                    list.Add(new Candidate { Member = member, Declaring = declaring, Entry = entry });
+                }
+            }
+            int start = 0;
+            while (start < list.Count)
+            {
+                System.Type declaring = list[start].Declaring;
+                int end = start + 1;
+                while (end < list.Count && list[end].Declaring == declaring)
+                {
+                    end++;
+                }
+                ReadAttributes(list, start, end - start, declaring);
+                start = end;
+            }
+            return list;
+        }
+
+        // What the native metadata reader reports per member.
+        private const int DeclaresDispId = 1;
+        private const int DeclaresComVisible = 2;
+        private const int ComVisibleIsFalse = 4;
+        private const int Unreadable = 8;
+
+        private static unsafe void ReadAttributes(List<Candidate> list, int start, int count, System.Type declaring)
+        {
+            var methods = new System.IntPtr[count];
+            var tokens = new int[count];
+            var ids = new int[count];
+            var found = new int[count];
+            for (int k = 0; k < count; k++)
+            {
+                MemberInfo member = list[start + k].Member;
+                var method = member as MethodInfo;
+                if (method != null)
+                {
+                    methods[k] = method.MethodHandle.Value;
+                }
+                else
+                {
+                    tokens[k] = member.MetadataToken;
+                }
+            }
+            int read = 0;
+            if (declaring != null)
+            {
+                // The members of a constructed generic type are those of its definition in the metadata.
+                if (declaring.IsGenericType && !declaring.IsGenericTypeDefinition)
+                {
+                    declaring = declaring.GetGenericTypeDefinition();
+                }
+                fixed (System.IntPtr* m = methods)
+                fixed (int* t = tokens, i = ids, f = found)
+                {
+                    read = NativeMethods.ReadMemberAttributes(declaring, m, t, count, i, f);
+                }
+            }
+            for (int k = 0; k < count; k++)
+            {
+                Candidate c = list[start + k];
+                int flags = read != 0 ? found[k] : Unreadable;
+                try
+                {
+                    c.Token = read != 0 ? tokens[k] : c.Member.MetadataToken;
+                    bool inherits = (flags & Unreadable) != 0 || MayInherit(c.Member);
+                    if ((flags & DeclaresDispId) != 0)
+                    {
+                        c.HasId = true;
+                        c.Id = ids[k];
+                    }
+                    else if (inherits)
+                    {
+                        int? id = ExplicitId(c.Member);
+                        c.HasId = id.HasValue;
+                        c.Id = id.GetValueOrDefault();
+                    }
+                    if ((flags & DeclaresComVisible) != 0 && (flags & Unreadable) == 0)
+                    {
+                        c.Invisible = (flags & ComVisibleIsFalse) != 0;
+                    }
+                    else if (inherits)
+                    {
+                        c.Invisible = IsHidden(c.Member);
+                    }
+                }
+                catch (System.Exception)
+                {
+                    // A member whose attributes cannot be loaded is simply not offered.
+                    c.Dropped = true;
+                }
+                list[start + k] = c;
+            }
+        }
+
+        /// <summary>Whether the member overrides another one, whose attributes it then inherits.</summary>
+        private static bool MayInherit(MemberInfo member)
+        {
+            var method = member as MethodInfo;
+            if (method != null)
+            {
+                return Overrides(method);
+            }
+            var property = member as PropertyInfo;
+            return property != null && (Overrides(property.GetGetMethod(true)) || Overrides(property.GetSetMethod(true)));
+        }
+
+        private static bool Overrides(MethodInfo method)
+        {
+            if (method == null)
+            {
+                return false;
+            }
+            MethodAttributes attributes = method.Attributes;
+            return (attributes & (MethodAttributes.Virtual | MethodAttributes.NewSlot)) == MethodAttributes.Virtual;
+        }
+
+        /// <summary>
+        /// Drops the base-class members that a more derived member hides by name and signature (C# `new`
+        /// or override): reflection lists both, but a caller of the derived type only ever reaches the
+        /// derived one, so the hidden member must neither answer a call nor share the name's identifier.
+        /// Only names that occur more than once are compared. Returns whether the numbering depends on the
+        /// order of all members: it does when a name or a [DispId] number occurs twice; otherwise only the
+        /// members without a number need their order, for the numbers they are given.
+        /// </summary>
+        private static bool DropHiddenMembers(List<Candidate> members)
+        {
+            var firstByName = new Dictionary<string, int>(FoldedNames.Instance);
+            var ids = new HashSet<int>();
+            List<int> shared = null;
+            bool ordered = false;
+            for (int i = 0; i < members.Count; i++)
+            {
+                Candidate c = members[i];
+                if (c.Dropped)
+                {
+                    continue;
+                }
+                if (!c.Invisible && c.HasId && !ids.Add(c.Id))
+                {
+                    ordered = true;
+                }
+                int first;
+                if (firstByName.TryGetValue(c.Member.Name, out first))
+                {
+                    if (shared == null)
+                    {
+                        shared = new List<int>();
+                    }
+                    shared.Add(first);
+                    shared.Add(i);
+                    ordered = true;
+                }
+                else
+                {
+                    firstByName.Add(c.Member.Name, i);
+                }
+            }
+            if (shared == null)
+            {
+                return ordered;
+            }
+            // Every member whose name occurs more than once, by exact name.
+            var byName = new Dictionary<string, List<int>>(System.StringComparer.Ordinal);
+            var seen = new HashSet<int>();
+            foreach (int i in shared)
+            {
+                if (!seen.Add(i))
+                {
+                    continue;
+                }
+                List<int> sameName;
+                if (!byName.TryGetValue(members[i].Member.Name, out sameName))
+                {
+                    sameName = new List<int>();
+                    byName.Add(members[i].Member.Name, sameName);
+                }
+                sameName.Add(i);
+            }
+            foreach (List<int> sameName in byName.Values)
+            {
+                if (sameName.Count < 2)
+                {
+                    continue;
+                }
+                foreach (int i in sameName)
+                {
+                    foreach (int j in sameName)
+                    {
+                        if (i != j && Hides(members[j].Member, members[i].Member))
+                        {
+                            Candidate hidden = members[i];
+                            hidden.Dropped = true;
+                            members[i] = hidden;
+                            break;
+                        }
+                    }
+                }
+            }
+            return ordered;
+        }
+
+        /// <summary>Metadata order: base types first, then by type name, then declaration order within a type.</summary>
+        private static void Order(List<Candidate> members, Dictionary<System.Type, int> depths)
+        {
+            if (members.Count < 2)
+            {
+                return;
+            }
+            // One key per member, computed once: depth, then the rank of the declaring type's name, then the token.
+            var types = new List<System.Type>();
+            foreach (Candidate c in members)
+            {
+                if (!types.Contains(c.Declaring))
+                {
+                    types.Add(c.Declaring);
+                }
+            }
+            var names = new string[types.Count];
+            for (int t = 0; t < types.Count; t++)
+            {
+                names[t] = types[t].FullName;
+            }
+            var ranks = new int[types.Count];
+            for (int t = 0; t < types.Count; t++)
+            {
+                for (int u = 0; u < types.Count; u++)
+                {
+                    if (string.CompareOrdinal(names[u], names[t]) < 0)
+                    {
+                        ranks[t]++;
+                    }
+                }
+            }
+            var keys = new long[members.Count];
+            var items = members.ToArray();
+            for (int i = 0; i < items.Length; i++)
+            {
+                System.Type declaring = items[i].Declaring;
+                long depth = DepthOf(declaring, depths);
+                long rank = ranks[types.IndexOf(declaring)];
+                keys[i] = (depth << 48) | (rank << 32) | (uint)items[i].Token;
+            }
+            System.Array.Sort(keys, items);
+            members.Clear();
+            members.AddRange(items);
         }
 
         private static int DepthOf(System.Type type)
@@ -273,105 +690,19 @@ namespace VURurOrodozi.Interop
             return depth;
         }
 
-        /// <summary>
-        /// The public members a native caller sees. A non-public type shows what its nearest public base
-        /// type and its public interfaces offer, as a platform interop client would see it.
-        /// </summary>
-        private static List<MemberInfo> VisibleMembers(System.Type type)
+        private static int DepthOf(System.Type type, Dictionary<System.Type, int> depths)
         {
-            var members = new List<MemberInfo>();
-            System.Type visible = type;
-            while (visible != null && !IsVisible(visible))
+            if (type == null)
             {
-                visible = visible.BaseType;
+                return 0;
             }
-            if (visible == null)
+            int depth;
+            if (!depths.TryGetValue(type, out depth))
             {
-                visible = typeof(object);
+                depth = DepthOf(type);
+                depths.Add(type, depth);
             }
-            const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
-            MemberInfo[] own = WithoutHiddenMembers(MembersOf(visible, flags));
-            System.Array.Sort(own, CompareByDeclaration);
-            members.AddRange(own);
-            if (visible != type)
-            {
-                var names = new HashSet<string>(System.StringComparer.OrdinalIgnoreCase);
-                foreach (MemberInfo m in own)
-                {
-                    names.Add(m.Name);
-                }
-                foreach (System.Type face in type.GetInterfaces())
-                {
-                    if (!IsVisible(face))
-                    {
-                        continue;
-                    }
-                    MemberInfo[] faceMembers = MembersOf(face, flags);
-                    System.Array.Sort(faceMembers, CompareByDeclaration);
-                    foreach (MemberInfo m in faceMembers)
-                    {
-                        if (!names.Contains(m.Name))
-                        {
-                            members.Add(m);
-                        }
-                    }
-                }
-            }
-            return members;
-        }
-
-        /// <summary>
-        /// Drops the base-class members that a more derived member hides by name and signature (C# `new`
-        /// or override): reflection lists both, but a caller of the derived type only ever reaches the
-        /// derived one, so the hidden member must neither answer a call nor share the name's identifier.
-        /// </summary>
-        private static MemberInfo[] WithoutHiddenMembers(MemberInfo[] members)
-        {
-            var byName = new Dictionary<string, List<int>>(System.StringComparer.Ordinal);
-            for (int i = 0; i < members.Length; i++)
-            {
-                List<int> sameName;
-                if (!byName.TryGetValue(members[i].Name, out sameName))
-                {
-                    sameName = new List<int>();
-                    byName.Add(members[i].Name, sameName);
-                }
-                sameName.Add(i);
-            }
-            var hidden = new bool[members.Length];
-            bool any = false;
-            foreach (List<int> sameName in byName.Values)
-            {
-                if (sameName.Count < 2)
-                {
-                    continue;
-                }
-                foreach (int i in sameName)
-                {
-                    foreach (int j in sameName)
-                    {
-                        if (i != j && Hides(members[j], members[i]))
-                        {
-                            hidden[i] = true;
-                            any = true;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (!any)
-            {
-                return members;
-            }
-            var kept = new List<MemberInfo>(members.Length);
-            for (int i = 0; i < members.Length; i++)
-            {
-                if (!hidden[i])
-                {
-                    kept.Add(members[i]);
-                }
-            }
-            return kept.ToArray();
+            return depth;
         }
 
         /// <summary>Whether <paramref name="derived"/> hides <paramref name="hiddenMember"/> (same name assumed).</summary>
@@ -452,37 +783,23 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        /// <summary>Metadata order: base types first, then declaration order within a type.</summary>
-        private static int CompareByDeclaration(MemberInfo a, MemberInfo b)
-        {
-            int byDepth = DepthOf(a.DeclaringType).CompareTo(DepthOf(b.DeclaringType));
-            if (byDepth != 0)
-            {
-                return byDepth;
-            }
-            int byType = string.CompareOrdinal(a.DeclaringType.FullName, b.DeclaringType.FullName);
-            return byType != 0 ? byType : a.MetadataToken.CompareTo(b.MetadataToken);
-        }
-
         private static bool IsCallable(MethodInfo method)
         {
-            if (method.IsStatic || method.IsGenericMethodDefinition || method.ContainsGenericParameters)
+            // Each of these properties asks the runtime again; the attributes once answer several of them.
+            if ((method.Attributes & MethodAttributes.Static) != 0)
             {
                 return false;
             }
-            if (method.ReturnType.IsPointer || method.ReturnType.IsByRef)
+            if (method.IsGenericMethod || method.DeclaringType.ContainsGenericParameters)
             {
-                return false;
-            }
-            foreach (ParameterInfo p in method.GetParameters())
-            {
-                System.Type t = p.ParameterType.IsByRef ? p.ParameterType.GetElementType() : p.ParameterType;
-                if (t.IsPointer || t.IsByRef)
+                if (method.IsGenericMethodDefinition || method.ContainsGenericParameters)
                 {
                     return false;
                 }
             }
-            return true;
+            // The runtime's own signature: reading the parameters by reflection would make objects for every
+            // parameter of every member, most of which are never called.
+            return NativeMethods.HasDispatchableSignature(method.MethodHandle.Value) != 0;
         }
 
         private static bool IsHidden(MemberInfo member)
@@ -499,16 +816,15 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>The callables of one member as an entry of its own (methods, getters, setters).</summary>
-        private static DispatchEntry EntryOf(MemberInfo member)
+        private static DispatchEntry EntryOf(MemberInfo member, int depth)
         {
             var entry = new DispatchEntry(member.Name);
-            int depth = DepthOf(member.DeclaringType);
             switch (member.MemberType)
             {
                 case MemberTypes.Method:
                 {
                     var method = (MethodInfo)member;
-                    if (method.IsSpecialName || !IsCallable(method))
+                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method))
                     {
                         return null;
                     }
@@ -551,42 +867,84 @@ namespace VURurOrodozi.Interop
 
         private void Build(System.Type type)
         {
-            var numbered = new List<KeyValuePair<int, DispatchEntry>>();
-            var unnumbered = new List<DispatchEntry>();
-            var usedIds = new HashSet<int>();
-            foreach (MemberInfo member in VisibleMembers(type))
+            bool independent;
+            List<Candidate> members = VisibleMembers(type, out independent);
+            if (independent)
             {
-                DispatchEntry entry;
-                int? id;
-                try
+                var usedIds = new HashSet<int>();
+                foreach (Candidate candidate in members)
                 {
-                    if (IsHidden(member))
+                    if (candidate.HasId && !candidate.Dropped && !candidate.Invisible)
+                    {
+                        usedIds.Add(candidate.Id);
+                    }
+                }
+                int next = FirstAssignedId;
+                foreach (Candidate candidate in members)
+                {
+                    if (candidate.Dropped || candidate.Invisible)
                     {
                         continue;
                     }
-                    entry = EntryOf(member);
-                    id = entry == null ? null : ExplicitId(member);
+                    int id = candidate.Id;
+                    if (!candidate.HasId)
+                    {
+                        while (usedIds.Contains(next))
+                        {
+                            next++;
+                        }
+                        id = next++;
+                    }
+                    m_members.Add(candidate.Entry);
+                    m_entries.Add(id, candidate.Entry);
+                    m_idsByName.Add(candidate.Member.Name, id);
                 }
-                catch (System.Exception)
+            }
+            else
+            {
+                Number(members);
+            }
+
+            // DISPID_VALUE falls back on the type's default member (an indexer such as Item or Chars).
+            if (!m_entries.ContainsKey(HResults.DISPID_VALUE))
+            {
+                var defaultMember = (System.Reflection.DefaultMemberAttribute)System.Attribute.GetCustomAttribute(
+                    type, typeof(System.Reflection.DefaultMemberAttribute), true);
+                int id;
+                if (defaultMember != null && m_idsByName.TryGetValue(defaultMember.MemberName, out id))
                 {
-                    // A member whose signature or attributes cannot be loaded is simply not offered.
+                    m_entries[HResults.DISPID_VALUE] = m_entries[id];
+                }
+            }
+        }
+
+        /// <summary>
+        /// Numbers members in order: [DispId] numbers as given, the others from 0x60020000 upward per name,
+        /// and one more number for each name used by members with different numbers.
+        /// </summary>
+        private void Number(List<Candidate> members)
+        {
+            var numbered = new List<KeyValuePair<int, DispatchEntry>>();
+            var unnumbered = new List<DispatchEntry>();
+            var usedIds = new HashSet<int>();
+            foreach (Candidate candidate in members)
+            {
+                if (candidate.Dropped || candidate.Invisible)
+                {
                     continue;
                 }
-                if (entry == null)
+                MemberInfo member = candidate.Member;
+                DispatchEntry entry = candidate.Entry;
+                // The member's own callables, before entries sharing a number are merged.
+                var own = new DispatchEntry(member.Name);
+                own.Methods = entry.Methods;
+                own.Getters = entry.Getters;
+                own.Setters = entry.Setters;
+                m_members.Add(own);
+                if (candidate.HasId)
                 {
-                    continue;
-                }
-                List<DispatchCallable> byName;
-                if (!m_callablesByName.TryGetValue(member.Name, out byName))
-                {
-                    byName = new List<DispatchCallable>();
-                    m_callablesByName.Add(member.Name, byName);
-                }
-                byName.AddRange(entry.All());
-                if (id.HasValue)
-                {
-                    numbered.Add(new KeyValuePair<int, DispatchEntry>(id.Value, entry));
-                    usedIds.Add(id.Value);
+                    numbered.Add(new KeyValuePair<int, DispatchEntry>(candidate.Id, entry));
+                    usedIds.Add(candidate.Id);
                 }
                 else
                 {
@@ -594,13 +952,13 @@ namespace VURurOrodozi.Interop
                 }
             }
 
-            var idsPerName = new Dictionary<string, List<int>>(System.StringComparer.OrdinalIgnoreCase);
+            var idsPerName = new Dictionary<string, List<int>>(FoldedNames.Instance);
             foreach (var pair in numbered)
             {
                 AddEntry(pair.Key, pair.Value, idsPerName);
             }
             int next = FirstAssignedId;
-            var assigned = new Dictionary<string, int>(System.StringComparer.OrdinalIgnoreCase);
+            var assigned = new Dictionary<string, int>(FoldedNames.Instance);
             foreach (DispatchEntry entry in unnumbered)
             {
                 int id;
@@ -637,18 +995,6 @@ namespace VURurOrodozi.Interop
                 }
                 m_entries[groupId] = group;
                 m_idsByName[pair.Key] = groupId;
-            }
-
-            // DISPID_VALUE falls back on the type's default member (an indexer such as Item or Chars).
-            if (!m_entries.ContainsKey(HResults.DISPID_VALUE))
-            {
-                var defaultMember = (System.Reflection.DefaultMemberAttribute)System.Attribute.GetCustomAttribute(
-                    type, typeof(System.Reflection.DefaultMemberAttribute), true);
-                int id;
-                if (defaultMember != null && m_idsByName.TryGetValue(defaultMember.MemberName, out id))
-                {
-                    m_entries[HResults.DISPID_VALUE] = m_entries[id];
-                }
             }
         }
 

@@ -8,17 +8,38 @@ namespace VURurOrodozi.Interop
     /// </summary>
     internal static unsafe class NativeMethods
     {
-        // Native wrappers of managed objects.
+        // Native wrappers of managed objects, one per slot of the wrapper registry.
+        /// <summary>The wrapper of a new registry slot with one reference; zero when out of memory.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern System.IntPtr CreateWrapper(System.IntPtr gcHandle, int flags);
+        public static extern System.IntPtr CreateWrapper(int slot, int flags);
 
-        /// <summary>Adds a reference unless the count already reached zero; 1 when it did.</summary>
+        /// <summary>The wrapper of a registered slot with one new reference; zero once its count reached zero.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern int TryAddRefWrapper(System.IntPtr wrapper);
+        public static extern System.IntPtr TryAddRefWrapper(int slot);
 
-        /// <summary>The state behind one of our own interface pointers (its GC handle's target), or null for a foreign one.</summary>
+        /// <summary>The registry slot behind one of our own interface pointers, or -1 for a foreign one.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
-        public static extern WrapperState GetWrapperState(System.IntPtr unknown);
+        public static extern int GetWrapperSlot(System.IntPtr unknown);
+
+        /// <summary>
+        /// The object's identity hash, as <see cref="System.Runtime.CompilerServices.RuntimeHelpers.GetHashCode(object)"/>
+        /// gives it but without that call's cost.
+        /// </summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int ObjectHash(object target);
+
+        // Metadata.
+        /// <summary>
+        /// The [DispId] and [ComVisible] that members of one declaring type carry themselves, by method handle
+        /// (<paramref name="methods"/>[i] non-zero) or metadata token; 1 when the type's metadata could be read.
+        /// </summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int ReadMemberAttributes(System.Type declaringType, System.IntPtr* methods, int* tokens,
+                                                      int count, int* ids, int* flags);
+
+        /// <summary>1 when neither the method's result nor a parameter is a pointer and the result is no reference.</summary>
+        [MethodImpl(MethodImplOptions.InternalCall)]
+        public static extern int HasDispatchableSignature(System.IntPtr method);
 
         // Interface pointers of any origin.
         /// <summary>1 when the number can be an interface pointer (it and its IUnknown slots are readable).</summary>

@@ -12,6 +12,7 @@
 #include <automation/vartype.h>
 
 #include "managed_object_wrapper.h"
+#include "member_attributes.h"
 #include "mono_api.h"
 
 namespace velorin::runtime {
@@ -19,22 +20,40 @@ namespace {
 
 constexpr const char* kPrefix = "VURurOrodozi.Interop.NativeMethods::";
 
-void* CreateWrapper(intptr_t gcHandle, int32_t flags) {
-    return static_cast<IDispatch*>(ManagedObjectWrapper::Create(gcHandle, (flags & 1) != 0));
+// The wrapper of a new registry slot, with one reference; null when out of memory.
+void* CreateWrapper(int32_t slot, int32_t flags) {
+    if (slot < 0) return nullptr;
+    return static_cast<IDispatch*>(
+        ManagedObjectWrapper::Create(static_cast<uint32_t>(slot), (flags & 1) != 0));
 }
 
-int32_t TryAddRefWrapper(void* wrapper) {
-    // Only ever called with a pointer the identity table holds, i.e. one of ours.
-    auto* ours = ManagedObjectWrapper::FromInterface(wrapper);
-    return ours != nullptr && ours->TryAddRef() ? 1 : 0;
+// The wrapper of a registered slot with one new reference, or null when its count already reached
+// zero (its last Release is under way) or the slot never had one.
+void* TryAddRefWrapper(int32_t slot) {
+    if (slot < 0) return nullptr;
+    ManagedObjectWrapper* wrapper = ManagedObjectWrapper::AtSlot(static_cast<uint32_t>(slot));
+    return wrapper != nullptr && wrapper->TryAddRef() ? static_cast<IDispatch*>(wrapper) : nullptr;
 }
 
-// The managed state behind one of our interface pointers, straight from the wrapper's GC handle (no
-// lookup by address, no managed allocation); null for a foreign pointer. Called from managed code, so
-// the thread is in a state where it may hold the object reference.
-MonoObject* GetWrapperState(void* unknown) {
+// The registry slot behind one of our interface pointers, or -1 for a foreign one (no lookup by
+// address, no managed allocation).
+int32_t GetWrapperSlot(void* unknown) {
     auto* ours = ManagedObjectWrapper::FromInterface(unknown);
-    return ours != nullptr ? mono_gchandle_get_target(static_cast<uint32_t>(ours->GcHandle())) : nullptr;
+    return ours != nullptr ? static_cast<int32_t>(ours->Slot()) : -1;
+}
+
+// The object's identity hash, kept in its header, so it survives moves by the collector.
+int32_t ObjectHash(MonoObject* object) {
+    return object != nullptr ? static_cast<int32_t>(mono_object_hash(object)) : 0;
+}
+
+int32_t ReadMemberAttributes(MonoReflectionType* declaringType, MonoMethod* const* methods, int32_t* tokens,
+                             int32_t count, int32_t* ids, int32_t* flags) {
+    return ReadDispatchAttributes(declaringType, methods, tokens, count, ids, flags) ? 1 : 0;
+}
+
+int32_t HasDispatchableSignature(MonoMethod* method) {
+    return velorin::runtime::HasDispatchableSignature(method) ? 1 : 0;
 }
 
 // Reads size bytes at address without faulting: process_vm_readv reports an unmapped address as
@@ -150,12 +169,18 @@ int32_t CountedNameLength(const char16_t* name) {
 struct InternalCall {
     const char* name;
     const void* function;
+    // Called without a GC transition: only for functions that never block and never enter managed code,
+    // where the transition would cost more than the work (the wrapper lookups on every object result).
+    bool raw = false;
 };
 
 const InternalCall kInternalCalls[] = {
-    {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper)},
-    {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper)},
-    {"GetWrapperState", reinterpret_cast<const void*>(&GetWrapperState)},
+    {"CreateWrapper", reinterpret_cast<const void*>(&CreateWrapper), true},
+    {"TryAddRefWrapper", reinterpret_cast<const void*>(&TryAddRefWrapper), true},
+    {"GetWrapperSlot", reinterpret_cast<const void*>(&GetWrapperSlot), true},
+    {"ObjectHash", reinterpret_cast<const void*>(&ObjectHash), true},
+    {"ReadMemberAttributes", reinterpret_cast<const void*>(&ReadMemberAttributes)},
+    {"HasDispatchableSignature", reinterpret_cast<const void*>(&HasDispatchableSignature)},
     {"IsReadableInterface", reinterpret_cast<const void*>(&IsReadableInterface)},
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
@@ -191,7 +216,10 @@ void RegisterInternalCalls() noexcept {
     for (const InternalCall& call : kInternalCalls) {
         name = kPrefix;
         name += call.name;
-        mono_add_internal_call(name.c_str(), call.function);
+        if (call.raw)
+            mono_dangerous_add_raw_internal_call(name.c_str(), call.function);
+        else
+            mono_add_internal_call(name.c_str(), call.function);
     }
     for (const InternalCall& call : kClassCalls) mono_add_internal_call(call.name, call.function);
 }

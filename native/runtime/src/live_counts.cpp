@@ -18,11 +18,13 @@ void GcHandleFreed() {
 
 }  // namespace
 
+// Raw calls: they only touch an atomic, never managed state, so they need no GC transition (they run
+// inside the wrapper registry's lock, on the path of every new wrapper).
 void RegisterLiveCountCalls() noexcept {
-    mono_add_internal_call("VURurOrodozi.Interop.LiveCounts::GcHandleAllocated",
-                           reinterpret_cast<const void*>(&GcHandleAllocated));
-    mono_add_internal_call("VURurOrodozi.Interop.LiveCounts::GcHandleFreed",
-                           reinterpret_cast<const void*>(&GcHandleFreed));
+    mono_dangerous_add_raw_internal_call("VURurOrodozi.Interop.LiveCounts::GcHandleAllocated",
+                                         reinterpret_cast<const void*>(&GcHandleAllocated));
+    mono_dangerous_add_raw_internal_call("VURurOrodozi.Interop.LiveCounts::GcHandleFreed",
+                                         reinterpret_cast<const void*>(&GcHandleFreed));
 }
 
 }  // namespace velorin::runtime

@@ -1,6 +1,8 @@
-// The native face of one managed object: IDispatch (and IEnumVARIANT for enumerators) over a strong
-// GC handle. Reference counts are atomic; the last Release unregisters the wrapper on the managed side,
-// which frees the handle, and then frees the wrapper.
+// The native face of one managed object: IDispatch (and IEnumVARIANT for enumerators). Each wrapper
+// lives in the storage of one slot of the managed wrapper registry (Interop/WrapperRegistry.cs) and
+// knows only that slot number: the registry holds the object, so a call needs no GC-handle lookup
+// and a wrapper takes 24 bytes. Reference counts are atomic; the last Release destroys the wrapper
+// and then hands the slot back to the registry, which may reuse the storage at once.
 #pragma once
 
 #include <atomic>
@@ -14,14 +16,17 @@ namespace velorin::runtime {
 
 class ManagedObjectWrapper final : public IDispatch, public IEnumVARIANT {
   public:
-    // A wrapper with one reference; nullptr when out of memory.
-    static ManagedObjectWrapper* Create(intptr_t gcHandle, bool isEnumerator) noexcept;
+    // The wrapper of registry slot `slot`, built in that slot's storage with one reference; nullptr
+    // when the storage cannot be had (out of memory, or more slots than the registry may use).
+    static ManagedObjectWrapper* Create(uint32_t slot, bool isEnumerator) noexcept;
+    // The wrapper built in slot `slot`, or nullptr when that slot never had storage.
+    static ManagedObjectWrapper* AtSlot(uint32_t slot) noexcept;
     // The wrapper behind one of our interface pointers, or nullptr for a foreign one.
     static ManagedObjectWrapper* FromInterface(void* unknown) noexcept;
 
-    // Adds a reference unless the count already reached zero (the wrapper is being freed).
+    // Adds a reference unless the count already reached zero (the wrapper is being released).
     bool TryAddRef() noexcept;
-    intptr_t GcHandle() const noexcept { return gcHandle_; }
+    uint32_t Slot() const noexcept { return slotAndKind_ & kSlotMask; }
 
     // IUnknown (one implementation for both interfaces).
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppvObject) override;
@@ -43,15 +48,22 @@ class ManagedObjectWrapper final : public IDispatch, public IEnumVARIANT {
     HRESULT STDMETHODCALLTYPE Reset() override;
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** ppEnum) override;
 
-  private:
-    ManagedObjectWrapper(intptr_t gcHandle, bool isEnumerator) noexcept;
-    // The managed state the handle keeps alive; valid while the thread runs managed-safe code.
-    MonoObject* State() const noexcept;
+    ManagedObjectWrapper(uint32_t slot, bool isEnumerator) noexcept;
     ~ManagedObjectWrapper() = default;
+    ManagedObjectWrapper(const ManagedObjectWrapper&) = delete;
+    ManagedObjectWrapper& operator=(const ManagedObjectWrapper&) = delete;
+
+  private:
+    static constexpr uint32_t kEnumeratorFlag = 0x80000000u;
+    static constexpr uint32_t kSlotMask = ~kEnumeratorFlag;
+
+    bool IsEnumerator() const noexcept { return (slotAndKind_ & kEnumeratorFlag) != 0; }
+    // The slot as the managed entry points take it.
+    int32_t ManagedSlot() const noexcept { return static_cast<int32_t>(Slot()); }
 
     std::atomic<ULONG> refs_{1};
-    const intptr_t gcHandle_;
-    const bool isEnumerator_;
+    // The registry slot, and in the top bit whether the wrapper also answers IEnumVARIANT.
+    const uint32_t slotAndKind_;
 };
 
 }  // namespace velorin::runtime

@@ -49,7 +49,9 @@ class RuntimeEntry {
     HRESULT status_;
     bool transitions_ = false;
     void* cookie_ = nullptr;
-    void* stackdata_[8] = {};
+    // Used only when transitions are made; left uninitialised otherwise (filled on every entry, it cost
+    // as much as the rest of the guard).
+    void* stackdata_[8];
 };
 
 }  // namespace velorin::runtime
