@@ -77,26 +77,10 @@ namespace VURurOrodozi.Interop
                 }
                 DispatchEntry entry = state.Table.Find(dispid);
                 bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
-                // The common call: a method or getter by position, one member, the right count. It runs
-                // here without further calls so that a trivial call costs little more than its invoker.
-                if (entry != null && namedCount == 0 && !put && (flags & HResults.DISPATCH_METHOD) != 0)
+                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
                 {
-                    DispatchCallable[] methods = entry.Methods;
-                    if (methods.Length == 1)
-                    {
-                        DispatchCallable only = methods[0];
-                        if (count <= only.ParameterCount && count >= only.RequiredCount && !only.HasParamArray)
-                        {
-                            for (int i = 0; i < count; i++)
-                            {
-                                if (!VariantReader.IsReadable(args[i].vt))
-                                {
-                                    return BadVarType(argumentError, i);
-                                }
-                            }
-                            return Run(only, state.Target, args, count, result);
-                        }
-                    }
+                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
+                    namedCount = 0;
                 }
                 if (entry == null)
                 {
@@ -119,14 +103,21 @@ namespace VURurOrodozi.Interop
                         return BadVarType(argumentError, i);
                     }
                 }
-                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
-                {
-                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
-                    namedCount = 0;
-                }
-                else if (put && namedCount > 0)
+                if (put && namedCount > 0)
                 {
                     return RefusePutNamedArguments(candidates, named, namedCount, argumentError);
+                }
+                // The common call: one member, arguments by position, the right count. It runs here
+                // without further calls so that a trivial call costs little more than its invoker.
+                if (candidates.Length == 1 && namedCount == 0)
+                {
+                    DispatchCallable only = candidates[0];
+                    if (!only.AcceptsCount(count))
+                    {
+                        return HResults.DISP_E_BADPARAMCOUNT;
+                    }
+                    only.Invoker(state.Target, args, count, result);
+                    return HResults.S_OK;
                 }
                 if (namedCount > 0)
                 {
@@ -148,12 +139,6 @@ namespace VURurOrodozi.Interop
             {
                 return Fail(e, exception);
             }
-        }
-
-        private static int Run(DispatchCallable callable, object target, Variant* args, int count, Variant* result)
-        {
-            callable.Invoker(target, args, count, result);
-            return HResults.S_OK;
         }
 
         private static DispatchCallable[] CandidatesFor(DispatchEntry entry, int flags, bool put)
