@@ -141,6 +141,7 @@ namespace VURurOrodozi.Interop
             }
         }
 
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         private static DispatchCallable[] CandidatesFor(DispatchEntry entry, int flags, bool put)
         {
             if (put)
