@@ -237,7 +237,16 @@ namespace VURurOrodozi.Interop
         {
             fixed (char* k = known)
             {
-                for (int i = 0; i < length; i++)
+                // Four characters at a time, then the rest.
+                int i = 0;
+                for (; i + 4 <= length; i += 4)
+                {
+                    if (*(ulong*)(k + i) != *(ulong*)(text + i))
+                    {
+                        return false;
+                    }
+                }
+                for (; i < length; i++)
                 {
                     if (k[i] != text[i])
                     {
