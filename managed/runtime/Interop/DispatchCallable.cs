@@ -118,6 +118,7 @@ namespace VURurOrodozi.Interop
         /// <summary>How far down the type hierarchy the member is declared; the more derived wins a tie.</summary>
         public int Depth { get; private set; }
 
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public bool AcceptsCount(int count)
         {
             if (count < RequiredCount)

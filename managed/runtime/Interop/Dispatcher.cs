@@ -58,82 +58,10 @@ namespace VURurOrodozi.Interop
         public static int Invoke(WrapperState state, int dispid, int flags, DispParams* parameters,
                                  Variant* result, ExcepInfo* exception, uint* argumentError)
         {
-            Variant* args = null;
+            // The work is done outside the protected region, where the runtime keeps locals in registers.
             try
             {
-                int count = 0;
-                int namedCount = 0;
-                int* named = null;
-                if (parameters != null)
-                {
-                    count = (int)parameters->cArgs;
-                    namedCount = (int)parameters->cNamedArgs;
-                    args = parameters->rgvarg;
-                    named = parameters->rgdispidNamedArgs;
-                    if ((count > 0 && args == null) || namedCount > count || (namedCount > 0 && named == null))
-                    {
-                        return HResults.E_INVALIDARG;
-                    }
-                }
-                DispatchEntry entry = state.Table.Find(dispid);
-                bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
-                // The common call: a method or getter by position, one member, the right count. It runs
-                // here without further calls so that a trivial call costs little more than its invoker.
-                if (entry != null && namedCount == 0 && !put && (flags & HResults.DISPATCH_METHOD) != 0)
-                {
-                    DispatchCallable[] methods = entry.Methods;
-                    if (methods.Length == 1)
-                    {
-                        DispatchCallable only = methods[0];
-                        if (count <= only.ParameterCount && count >= only.RequiredCount && !only.HasParamArray)
-                        {
-                            for (int i = 0; i < count; i++)
-                            {
-                                if (!VariantReader.IsReadable(args[i].vt))
-                                {
-                                    return BadVarType(argumentError, i);
-                                }
-                            }
-                            return Run(only, state.Target, args, count, result);
-                        }
-                    }
-                }
-                if (entry == null)
-                {
-                    if (dispid == HResults.DISPID_NEWENUM && !put && state.Table.IsEnumerable)
-                    {
-                        WriteEnumerator(result, (System.Collections.IEnumerable)state.Target);
-                        return HResults.S_OK;
-                    }
-                    return HResults.DISP_E_MEMBERNOTFOUND;
-                }
-                DispatchCallable[] candidates = CandidatesFor(entry, flags, put);
-                if (candidates.Length == 0)
-                {
-                    return HResults.DISP_E_MEMBERNOTFOUND;
-                }
-                for (int i = 0; i < count; i++)
-                {
-                    if (!VariantReader.IsReadable(args[i].vt))
-                    {
-                        return BadVarType(argumentError, i);
-                    }
-                }
-                if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
-                {
-                    // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
-                    namedCount = 0;
-                }
-                else if (put && namedCount > 0)
-                {
-                    return RefusePutNamedArguments(candidates, named, namedCount, argumentError);
-                }
-                if (namedCount > 0)
-                {
-                    return InvokeWithNamedArguments(state, candidates, args, count, named, namedCount, result,
-                                                    exception, argumentError);
-                }
-                return Call(state.Target, candidates, args, count, result, exception, argumentError, null);
+                return Dispatch(state, dispid, flags, parameters, result, exception, argumentError);
             }
             catch (ArgumentConversionException e)
             {
@@ -141,7 +69,7 @@ namespace VURurOrodozi.Interop
                 {
                     NativeMethods.VariantClear(result);
                 }
-                SetArgumentError(argumentError, args, e.Argument, null);
+                SetArgumentError(argumentError, parameters == null ? null : parameters->rgvarg, e.Argument, null);
                 return e.HResult;
             }
             catch (System.Exception e)
@@ -150,12 +78,79 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        private static int Run(DispatchCallable callable, object target, Variant* args, int count, Variant* result)
+        private static int Dispatch(WrapperState state, int dispid, int flags, DispParams* parameters,
+                                    Variant* result, ExcepInfo* exception, uint* argumentError)
         {
-            callable.Invoker(target, args, count, result);
-            return HResults.S_OK;
+            int count = 0;
+            int namedCount = 0;
+            int* named = null;
+            Variant* args = null;
+            if (parameters != null)
+            {
+                count = (int)parameters->cArgs;
+                namedCount = (int)parameters->cNamedArgs;
+                args = parameters->rgvarg;
+                named = parameters->rgdispidNamedArgs;
+                if ((count > 0 && args == null) || namedCount > count || (namedCount > 0 && named == null))
+                {
+                    return HResults.E_INVALIDARG;
+                }
+            }
+            DispatchEntry entry = state.Table.Find(dispid);
+            bool put = (flags & (HResults.DISPATCH_PROPERTYPUT | HResults.DISPATCH_PROPERTYPUTREF)) != 0;
+            if (put && namedCount == 1 && named[0] == HResults.DISPID_PROPERTYPUT)
+            {
+                // The assigned value is rgvarg[0], which is where a setter's last parameter sits anyway.
+                namedCount = 0;
+            }
+            if (entry == null)
+            {
+                if (dispid == HResults.DISPID_NEWENUM && !put && state.Table.IsEnumerable)
+                {
+                    WriteEnumerator(result, (System.Collections.IEnumerable)state.Target);
+                    return HResults.S_OK;
+                }
+                return HResults.DISP_E_MEMBERNOTFOUND;
+            }
+            DispatchCallable[] candidates = CandidatesFor(entry, flags, put);
+            if (candidates.Length == 0)
+            {
+                return HResults.DISP_E_MEMBERNOTFOUND;
+            }
+            for (int i = 0; i < count; i++)
+            {
+                // Scalars by value pass at once; anything else is looked up.
+                ushort vt = args[i].vt;
+                if ((vt > VarType.UInt || vt == VarType.Variant || vt == 15) && !VariantReader.IsReadable(vt))
+                {
+                    return BadVarType(argumentError, i);
+                }
+            }
+            if (put && namedCount > 0)
+            {
+                return RefusePutNamedArguments(candidates, named, namedCount, argumentError);
+            }
+            // The common call: one member, arguments by position, the right count. It runs here
+            // with no call but its invoker's, so that a trivial call costs little more than its invoker.
+            if (candidates.Length == 1 && namedCount == 0)
+            {
+                DispatchCallable only = candidates[0];
+                if (!only.AcceptsCount(count))
+                {
+                    return HResults.DISP_E_BADPARAMCOUNT;
+                }
+                only.Invoker(state.Target, args, count, result);
+                return HResults.S_OK;
+            }
+            if (namedCount > 0)
+            {
+                return InvokeWithNamedArguments(state, candidates, args, count, named, namedCount, result,
+                                                exception, argumentError);
+            }
+            return Call(state.Target, candidates, args, count, result, exception, argumentError, null);
         }
 
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         private static DispatchCallable[] CandidatesFor(DispatchEntry entry, int flags, bool put)
         {
             if (put)

@@ -79,7 +79,18 @@ namespace VURurOrodozi.Interop
         /// True when the bridge reads values of <paramref name="vt"/>: a valid VARTYPE whose base type is a
         /// scalar, text or interface type (VT_VARIANT only by reference), or an array of one.
         /// </summary>
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public static bool IsReadable(ushort vt)
+        {
+            // The scalars by value, the commonest case, without the table.
+            if (vt <= VarType.UInt)
+            {
+                return vt != VarType.Variant && vt != 15;
+            }
+            return IsReadableComposite(vt);
+        }
+
+        private static bool IsReadableComposite(ushort vt)
         {
             if (!VarTypeLayout.IsValid(vt))
             {
@@ -164,14 +175,15 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>
-        /// The texts that arrived last, by a cheap hash of their length and three characters: callers pass
-        /// the same member and type names again and again, and handing out the same string saves the
-        /// allocation and lets the lookups downstream match by reference. Strings cannot change, so any
-        /// thread may take one; a race only costs a miss.
+        /// The texts that arrived last on this thread, by a cheap hash of their length and three characters:
+        /// callers pass the same member and type names again and again, and handing out the same string
+        /// saves the allocation and lets the lookups downstream match by reference. Each thread keeps its
+        /// own table, so threads converting many different texts never contend for its slots.
         /// </summary>
-        private static readonly string[] s_recentTexts = new string[RecentTextSlots];
+        [System.ThreadStatic]
+        private static string[] t_recentTexts;
 
-        private const int RecentTextSlots = 512;
+        private const int RecentTextSlots = 256;
         private const int LongestRecentText = 64;
 
         public static string BstrToString(System.IntPtr bstr)
@@ -189,24 +201,52 @@ namespace VURurOrodozi.Interop
             }
             if (length > LongestRecentText)
             {
-                return new string(text, 0, length);
+                return MakeString(text, length);
             }
+            string[] recentTexts = t_recentTexts ?? (t_recentTexts = new string[RecentTextSlots]);
             int slot = (length * 31 + text[0] * 7 + text[length >> 1] * 3 + text[length - 1]) & (RecentTextSlots - 1);
-            string recent = s_recentTexts[slot];
-            if (recent != null && recent.Length == length && SameText(recent, text, length))
+            string recent = recentTexts[slot];
+            if (recent != null && recent.Length == length && recent[length - 1] == text[length - 1] &&
+                SameText(recent, text, length))
             {
                 return recent;
             }
-            string fresh = new string(text, 0, length);
-            s_recentTexts[slot] = fresh;
+            string fresh = MakeString(text, length);
+            recentTexts[slot] = fresh;
             return fresh;
         }
+
+        /// <summary>
+        /// A new string of the text: made by the runtime's native allocator, which under this runtime's
+        /// configuration costs less than the managed string constructors.
+        /// </summary>
+        private static string MakeString(char* text, int length)
+        {
+            string made = NewString(text, length);
+            if (made == null)
+            {
+                throw new System.OutOfMemoryException();
+            }
+            return made;
+        }
+
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.InternalCall)]
+        private static extern string NewString(char* text, int length);
 
         private static bool SameText(string known, char* text, int length)
         {
             fixed (char* k = known)
             {
-                for (int i = 0; i < length; i++)
+                // Four characters at a time, then the rest.
+                int i = 0;
+                for (; i + 4 <= length; i += 4)
+                {
+                    if (*(ulong*)(k + i) != *(ulong*)(text + i))
+                    {
+                        return false;
+                    }
+                }
+                for (; i < length; i++)
                 {
                     if (k[i] != text[i])
                     {

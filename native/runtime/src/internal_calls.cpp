@@ -166,6 +166,12 @@ int32_t CountedNameLength(const char16_t* name) {
     return tail[0] == 0 && tail[1] == 0 && tail[2] == 0 ? static_cast<int32_t>(bytes / 2) : -1;
 }
 
+// A managed string of a text the caller owns: the runtime's own allocation, cheaper from here than the
+// managed string constructors are under this runtime's configuration.
+MonoString* NewString(const char16_t* text, int32_t length) {
+    return mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(text), length);
+}
+
 struct InternalCall {
     const char* name;
     const void* function;
@@ -202,6 +208,7 @@ const InternalCall kInternalCalls[] = {
 // Internal calls of other bridge classes, by full name.
 const InternalCall kClassCalls[] = {
     {"VURurOrodozi.Interop.VarTypeLayout::NativeTable", reinterpret_cast<const void*>(&VarTypeTable)},
+    {"VURurOrodozi.Interop.VariantReader::NewString", reinterpret_cast<const void*>(&NewString)},
     {"VURurOrodozi.Interop.MemberNames::CountedNameLength",
      reinterpret_cast<const void*>(&CountedNameLength)},
 };

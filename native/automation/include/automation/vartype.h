@@ -15,9 +15,12 @@ struct VarTypeTraits {
     // Bytes one value takes where it is stored by reference or as a SAFEARRAY element; 0 for types
     // that have no stored value (VT_EMPTY, VT_NULL, VT_RECORD, the types a VARIANT cannot hold).
     std::uint8_t width;
-    // Bit set of kVariantType ...
+    // Bit set of kVariantType.
     std::uint8_t flags;
 };
+
+// The managed bridge reads the table as two bytes per entry.
+static_assert(sizeof(VarTypeTraits) == 2);
 
 // The base type may be a VARIANT's type (plain; with VT_BYREF and/or VT_ARRAY unless it is VT_EMPTY
 // or VT_NULL).
