@@ -5,6 +5,8 @@
 # and runs the ten-line program against the files it installed, and removes it again: nothing may stay.
 #   debian_package_test.sh <build folder> <source folder>
 set -eu
+# The machine's own settings must not choose the runtime library or the Mono check.
+unset VELORIN_RUNTIME_ROOTDIR VELORIN_MONO_LIBRARY VELORIN_MONO_CLASS_LIBRARY
 build=$1 source=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/velorin-deb-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -43,9 +45,6 @@ done
 # ---- file list: exactly the libraries, headers, CMake package and pkg-config file ----
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$work/files"
 cat >"$work/expected" <<'LIST'
-./usr/include/host/clr_host_library.h
-./usr/include/velorin/client.h
-./usr/include/velorin/dispids.h
 ./usr/lib/cmake/Velorin/VelorinConfig.cmake
 ./usr/lib/cmake/Velorin/VelorinConfigVersion.cmake
 ./usr/lib/cmake/Velorin/VelorinTargets.cmake
@@ -53,12 +52,16 @@ cat >"$work/expected" <<'LIST'
 ./usr/lib/libvelorin_automation.so
 ./usr/lib/pkgconfig/velorin.pc
 LIST
-for header in "$source"/native/automation/include/automation/*.h; do
-  echo "./usr/include/automation/${header##*/}" >>"$work/expected"
+# The headers: those of the source folders and those the build generates (dispids.h and any beside it).
+for header in "$source"/native/automation/include/automation/*.h "$source"/native/host/include/host/*.h \
+              "$source"/native/client/include/velorin/*.h "$build"/include/velorin/*.h; do
+  folder=${header%/*}
+  echo "./usr/include/${folder##*/}/${header##*/}" >>"$work/expected"
 done
+grep -q '^./usr/include/velorin/dispids.h$' "$work/expected" || fail "the build made no velorin/dispids.h"
 grep -v '^./usr/lib/cmake/Velorin/VelorinTargets-.*\.cmake$' "$work/files" >"$work/files-without-config"
 grep -q '^./usr/lib/cmake/Velorin/VelorinTargets-.*\.cmake$' "$work/files" || fail "no per-configuration targets file"
-sort -o "$work/expected" "$work/expected"
+sort -u -o "$work/expected" "$work/expected"
 diff -u "$work/expected" "$work/files-without-config" || fail "the package's file list differs"
 
 # ---- install into a temporary root, use, remove ----
@@ -73,13 +76,14 @@ dpkg_root() {
 }
 # The dependencies are checked above against this machine; the empty root has none of them.
 dpkg_root --force-depends --install "$deb"
-for file in $(cat "$work/files"); do
+while read -r file; do
   [ -f "$root/${file#./}" ] || fail "not installed: $file"
-done
+done <"$work/files"
 [ "$(wc -l <"$work/ldconfig.calls")" -eq 1 ] || fail "installing did not run ldconfig once"
 
 # The installed files work on their own: the ten-line program against the root's pkg-config file.
 libdir=$root/usr/lib
+# shellcheck disable=SC2046
 c++ -std=c++20 -o "$work/hello" "$source/tests/package/hello/hello.cpp" \
     $(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs velorin) -Wl,-rpath,"$libdir" ||
   fail "building against the installed package"

@@ -4,6 +4,8 @@
 # folder of their own. Everything lives in one temporary folder, removed at the end.
 #   install_test.sh <build folder> <source folder> find_package|pkg-config
 set -eu
+# The machine's own settings must not choose the runtime library or the Mono check.
+unset VELORIN_RUNTIME_ROOTDIR VELORIN_MONO_LIBRARY VELORIN_MONO_CLASS_LIBRARY
 build=$1 source=$2 mode=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/velorin-install-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -17,7 +19,7 @@ cp -r "$source/examples/tour" "$source/tests/package/hello" "$work/src/"
 unset LD_LIBRARY_PATH CPATH CPLUS_INCLUDE_PATH LIBRARY_PATH PKG_CONFIG_PATH
 
 # The host finds the automation library beside itself, wherever the two are installed.
-LD_LIBRARY_PATH= ldd "$prefix/lib/libVLClrHostLibrary32.so" | grep -q "libvelorin_automation.so => $prefix/lib/" ||
+ldd "$prefix/lib/libVLClrHostLibrary32.so" | grep -q "libvelorin_automation.so => $prefix/lib/" ||
   fail "the installed host does not find libvelorin_automation.so beside itself"
 
 case $mode in
