@@ -42,6 +42,8 @@ TEST_F(ClientTest, LoadClrHostGivesARootObjectThatAnswersByDispatchIdentifier) {
     Dispatcher type = host.GetType("System.Text.StringBuilder");
     ASSERT_TRUE(type);
     EXPECT_EQ(type.Get(TypeDispId::FullName).ToString(), "System.Text.StringBuilder");
+    // No such type: a null Dispatcher, not an exception.
+    EXPECT_FALSE(host.GetType("No.Such.Type"));
 }
 
 TEST_F(ClientTest, CreateInstancePicksTheConstructorByArgumentCount) {

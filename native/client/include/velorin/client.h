@@ -63,7 +63,7 @@ class ClrHost {
     automation::Dispatcher CreateObjectArray(int length) const {
         return Object(root_.Call(VURurOrodozi::ClrHostDispId::CreateObjectArray, length));
     }
-    // The last .NET exception a call on this thread raised, null when there was none.
+    // The last .NET exception a call raised (see GetLastClrError in docs/using.md), null when none.
     automation::Dispatcher GetLastClrError() const {
         return Object(root_.Call(VURurOrodozi::ClrHostDispId::GetLastClrError));
     }
@@ -74,7 +74,9 @@ class ClrHost {
     static void CloseLibrary(void* library) noexcept {
         if (library != nullptr) ::dlclose(library);
     }
+    // VT_EMPTY and VT_NULL (no object) become a null Dispatcher; anything else must be an object.
     static automation::Dispatcher Object(const automation::Variant& value) {
+        if (value.Type() == VT_EMPTY || value.Type() == VT_NULL) return {};
         return automation::Dispatcher(value.ToDispatch());
     }
 
