@@ -350,7 +350,7 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>The type of <see cref="VariantReader.ToObject"/>'s value for a scalar VARTYPE.</summary>
-        private static System.Type NaturalType(ushort vt)
+        internal static System.Type NaturalType(ushort vt)
         {
             switch (vt)
             {

@@ -56,31 +56,10 @@ namespace VURurOrodozi.Interop
 
         private static System.Type ElementType(ushort vt)
         {
-            switch (vt)
-            {
-                case VarType.Bool: return typeof(bool);
-                case VarType.I1: return typeof(sbyte);
-                case VarType.UI1: return typeof(byte);
-                case VarType.I2: return typeof(short);
-                case VarType.UI2: return typeof(ushort);
-                case VarType.I4:
-                case VarType.Int:
-                case VarType.Error: return typeof(int);
-                case VarType.UI4:
-                case VarType.UInt: return typeof(uint);
-                case VarType.I8: return typeof(long);
-                case VarType.UI8: return typeof(ulong);
-                case VarType.R4: return typeof(float);
-                case VarType.R8: return typeof(double);
-                case VarType.Decimal:
-                case VarType.Currency: return typeof(decimal);
-                case VarType.Date: return typeof(System.DateTime);
-                case VarType.Bstr: return typeof(string);
-                case VarType.Variant:
-                case VarType.Dispatch:
-                case VarType.Unknown: return typeof(object);
-                default: return null;
-            }
+            // A SAFEARRAY's scalar elements read as their natural types; variants and interfaces as objects.
+            return vt == VarType.Variant || vt == VarType.Dispatch || vt == VarType.Unknown
+                       ? typeof(object)
+                       : ArgumentConversion.NaturalType(vt);
         }
 
         /// <summary>Every index of an array with these lengths and lower bounds; one array, updated in place.</summary>

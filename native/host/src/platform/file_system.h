@@ -73,4 +73,7 @@ inline constexpr long kStaleTemporaryAgeSeconds = 600;
 // Writes all bytes to fd; throws std::runtime_error naming `path` on failure.
 void WriteAll(int fd, std::span<const unsigned char> bytes, const std::string& path);
 
+// Reads exactly `size` bytes at `offset`; false on an error or a file that ends first.
+bool ReadExactlyAt(int fd, void* buffer, std::size_t size, std::uint64_t offset);
+
 }  // namespace velorin::host

@@ -18,18 +18,6 @@ namespace {
 // Far more than any shared object has; a larger count is a damaged header.
 constexpr std::uint32_t kMaxProgramHeaders = 4096;
 
-bool ReadAt(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
-    auto* out = static_cast<unsigned char*>(buffer);
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, out, size, static_cast<off_t>(offset));
-        if (n <= 0) return false;
-        out += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
 // [offset, offset + length) lies inside a file of `size` bytes (without overflowing).
 bool Inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
     return offset <= size && length <= size - offset;
@@ -37,7 +25,7 @@ bool Inside(std::uint64_t offset, std::uint64_t length, std::uint64_t size) {
 
 bool IsCompleteSharedObject(int fd, std::uint64_t size) {
     Elf64_Ehdr header;
-    if (size < sizeof header || !ReadAt(fd, &header, sizeof header, 0)) return false;
+    if (size < sizeof header || !ReadExactlyAt(fd, &header, sizeof header, 0)) return false;
     if (std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_ident[EI_CLASS] != ELFCLASS64 ||
         header.e_ident[EI_DATA] != ELFDATA2LSB || header.e_type != ET_DYN) {
         return false;
@@ -48,7 +36,7 @@ bool IsCompleteSharedObject(int fd, std::uint64_t size) {
         return false;
     }
     std::vector<Elf64_Phdr> programHeaders(header.e_phnum);
-    if (!ReadAt(fd, programHeaders.data(), programHeaders.size() * sizeof(Elf64_Phdr), header.e_phoff))
+    if (!ReadExactlyAt(fd, programHeaders.data(), programHeaders.size() * sizeof(Elf64_Phdr), header.e_phoff))
         return false;
     for (const Elf64_Phdr& ph : programHeaders) {
         if (!Inside(ph.p_offset, ph.p_filesz, size)) return false;

@@ -52,18 +52,6 @@ std::optional<FileVersionInfo> ParseDescriptor(std::span<const unsigned char> de
     return info;
 }
 
-bool ReadExactly(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
-    auto* out = static_cast<unsigned char*>(buffer);
-    while (size > 0) {
-        const ssize_t n = ::pread(fd, out, size, static_cast<off_t>(offset));
-        if (n <= 0) return false;
-        out += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
-
 struct NoteSegment {
     std::uint64_t offset;
     std::uint64_t size;
@@ -74,10 +62,10 @@ template <typename Ehdr, typename Phdr>
 std::vector<NoteSegment> NoteSegments(int fd) {
     std::vector<NoteSegment> segments;
     Ehdr header;
-    if (!ReadExactly(fd, &header, sizeof header, 0)) return segments;
+    if (!ReadExactlyAt(fd, &header, sizeof header, 0)) return segments;
     if (header.e_phentsize != sizeof(Phdr) || header.e_phnum > kMaxProgramHeaders) return segments;
     std::vector<Phdr> programHeaders(header.e_phnum);
-    if (!ReadExactly(fd, programHeaders.data(), programHeaders.size() * sizeof(Phdr), header.e_phoff)) {
+    if (!ReadExactlyAt(fd, programHeaders.data(), programHeaders.size() * sizeof(Phdr), header.e_phoff)) {
         return segments;
     }
     for (const Phdr& ph : programHeaders) {
@@ -131,7 +119,7 @@ std::optional<FileVersionInfo> ReadFileVersionInfo(const std::string& path) {
 
 std::optional<FileVersionInfo> ReadFileVersionInfo(int fd) {
     unsigned char ident[EI_NIDENT];
-    if (!ReadExactly(fd, ident, sizeof ident, 0)) return std::nullopt;
+    if (!ReadExactlyAt(fd, ident, sizeof ident, 0)) return std::nullopt;
     if (std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) return std::nullopt;
     std::vector<NoteSegment> segments;
     if (ident[EI_CLASS] == ELFCLASS64) {
@@ -141,7 +129,7 @@ std::optional<FileVersionInfo> ReadFileVersionInfo(int fd) {
     }
     for (const NoteSegment& segment : segments) {
         std::vector<unsigned char> notes(segment.size);
-        if (!ReadExactly(fd, notes.data(), notes.size(), segment.offset)) continue;
+        if (!ReadExactlyAt(fd, notes.data(), notes.size(), segment.offset)) continue;
         if (auto info = ParseVersionNotes(notes, segment.alignment)) return info;
     }
     return std::nullopt;
