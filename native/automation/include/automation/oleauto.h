@@ -13,7 +13,8 @@
 extern "C" {
 
 // ---- BSTR -------------------------------------------------------------------------------------------
-// A BSTR is freed only by SysFreeString: the allocation begins 4 bytes before the pointer.
+// A BSTR is freed only by SysFreeString: the allocation begins 8 bytes before the pointer, which is
+// 8-byte aligned; the byte length sits in the 4 bytes just before it.
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocString(const OLECHAR* psz);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringLen(const OLECHAR* strIn, UINT ui);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringByteLen(LPCSTR psz, UINT len);
@@ -38,7 +39,12 @@ AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest,
 // Index arrays (rgIndices) list the LEFTMOST dimension first, as on Windows; rgsabound arguments of
 // SafeArrayCreate likewise list the leftmost dimension first.
 AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound);
+// A vector is one allocation (descriptor and data) with FADF_FIXEDSIZE set: SafeArrayRedim refuses it,
+// SafeArrayDestroyData releases its elements and keeps the memory, SafeArrayDestroy frees it. The Ex
+// form takes the interface identifier of VT_DISPATCH / VT_UNKNOWN elements in pvExtra (may be null).
 AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements);
+AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVectorEx(VARTYPE vt, LONG lLbound, ULONG cElements,
+                                                                 PVOID pvExtra);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocDescriptorEx(VARTYPE vt, UINT cDims, SAFEARRAY** ppsaOut);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocData(SAFEARRAY* psa);
