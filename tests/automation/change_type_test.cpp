@@ -333,7 +333,7 @@ TEST(ChangeTypeText, NumbersFormatInTheInvariantCulture) {
         {R8(2.0 / 3.0), VT_BSTR, "BSTR \"0.666666666666667\""},
         {R8(1e15), VT_BSTR, "BSTR \"1E+15\""},
         {R8(123456789012345.0), VT_BSTR, "BSTR \"123456789012345\""},
-        {R8(0.00001), VT_BSTR, "BSTR \"1E-05\""},
+        {R8(0.00001), VT_BSTR, "BSTR \"0.00001\""},  // plain digits, as Windows writes it
         {R8(0.0001), VT_BSTR, "BSTR \"0.0001\""},
         {R8(-1.5), VT_BSTR, "BSTR \"-1.5\""},
         {R8(-0.0), VT_BSTR, "BSTR \"0\""},
@@ -354,6 +354,40 @@ TEST(ChangeTypeText, NumbersFormatInTheInvariantCulture) {
         {I1(-5), VT_BSTR, "BSTR \"-5\""},
         {UI8(18446744073709551615ULL), VT_BSTR, "BSTR \"18446744073709551615\""},
         {I8(std::numeric_limits<long long>::min()), VT_BSTR, "BSTR \"-9223372036854775808\""},
+    });
+}
+
+// Doubles and floats as Windows writes them: at most 15 (double) or 7 (float) significant digits,
+// rounded half away from zero, plain digits while they fit in that many places, the exponent form
+// (at least two exponent digits) beyond. Source: recorded Windows results of VarBstrFromR8 /
+// VarBstrFromR4; rows marked "ruling" apply the same rule where no result was recorded.
+TEST(ChangeTypeText, RealsFormatAsWindowsWritesThem) {
+    ExpectAll({
+        {R8(0.1 + 0.2), VT_BSTR, "BSTR \"0.3\""},
+        {R8(1.0 / 3.0), VT_BSTR, "BSTR \"0.333333333333333\""},
+        {R8(5.6789e-11), VT_BSTR, "BSTR \"0.000000000056789\""},
+        {R8(-5.6789e-11), VT_BSTR, "BSTR \"-0.000000000056789\""},
+        {R8(1e-15), VT_BSTR, "BSTR \"0.000000000000001\""},  // ruling
+        {R8(1e-16), VT_BSTR, "BSTR \"1E-16\""},
+        {R8(1.0 / 3.0 * 1e-10), VT_BSTR, "BSTR \"3.33333333333333E-11\""},
+        {R8(0.0123456789012345678), VT_BSTR, "BSTR \"1.23456789012346E-02\""},  // ruling
+        {R8(123456789012345.0), VT_BSTR, "BSTR \"123456789012345\""},
+        {R8(1234567890123456.0), VT_BSTR, "BSTR \"1.23456789012346E+15\""},
+        {R8(999999999999999.5), VT_BSTR, "BSTR \"1E+15\""},
+        {R8(100000000000000.0), VT_BSTR, "BSTR \"100000000000000\""},
+        {R8(1.5e-300), VT_BSTR, "BSTR \"1.5E-300\""},
+        {R8(1.7976931348623157e308), VT_BSTR, "BSTR \"1.79769313486232E+308\""},
+        {R8(2.5), VT_BSTR, "BSTR \"2.5\""},
+        {R8(0.000123), VT_BSTR, "BSTR \"0.000123\""},
+        {R4(654322.23456f), VT_BSTR, "BSTR \"654322.3\""},
+        {R4(0.000005f), VT_BSTR, "BSTR \"0.000005\""},
+        {R4(0.0000001f), VT_BSTR, "BSTR \"0.0000001\""},  // ruling
+        {R4(0.00000001f), VT_BSTR, "BSTR \"1E-08\""},     // ruling
+        {R4(1.0e7f), VT_BSTR, "BSTR \"1E+07\""},
+        {R4(9999999.0f), VT_BSTR, "BSTR \"9999999\""},
+        {R4(3.4028235e38f), VT_BSTR, "BSTR \"3.402823E+38\""},
+        {R4(-2.5f), VT_BSTR, "BSTR \"-2.5\""},
+        {R4(0.1f), VT_BSTR, "BSTR \"0.1\""},
     });
 }
 

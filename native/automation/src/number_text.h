@@ -32,7 +32,9 @@ bool RoundScaled(const ParsedNumber& number, int scale, UInt128& magnitude);
 // The number as a double; false when it is out of the double range.
 bool ToDouble(const ParsedNumber& number, double& out);
 
-// `precision` significant digits in the %G style ("0.1", "1E+15", "1.5E-05"); never "-0".
+// At most `precision` significant digits (15 for a double, 7 for a float), rounded half away from zero,
+// as Windows writes them: plain digits while they fit in `precision` places ("0.3", "654322.3",
+// "0.000000000056789"), else "1E+15", "1.5E-16"; never "-0".
 std::string FormatReal(double value, int precision);
 
 // The decimal digits of a magnitude.
