@@ -1,6 +1,7 @@
 // VariantChangeType(Ex): coercion between the automation types with the Windows rules -- integers
 // round half to even and fail with DISP_E_OVERFLOW out of range, texts are parsed and formatted in
-// the invariant culture, VT_BOOL is -1 / 0, dates are OLE dates, decimals and currency stay exact.
+// the culture the LCID names (en-US, invariant, or the process culture), VT_BOOL is -1 / 0, dates are
+// OLE dates, decimals and currency stay exact. The Var<To>From<From> functions share this core.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,10 +9,11 @@
 
 #include <automation/oleauto.h>
 
+#include <automation/vartype.h>
+#include "coercion.h"
 #include "decimal.h"
 #include "number_text.h"
 #include "ole_date.h"
-#include <automation/vartype.h>
 
 namespace automation::internal {
 
@@ -314,7 +316,7 @@ bool IsZero(const Number& n) {
 }
 
 // Reads a numeric source; DISP_E_TYPEMISMATCH for a text that is not a number.
-HRESULT ReadNumber(const VARIANT& source, Number& n) {
+HRESULT ReadNumber(const VARIANT& source, const CoercionOptions& options, Number& n) {
     switch (source.vt) {
         case VT_EMPTY:
             n.kind = Number::Signed, n.i = 0;
@@ -369,13 +371,14 @@ HRESULT ReadNumber(const VARIANT& source, Number& n) {
             return ReadDecimal(source.decVal, n.dec);
         case VT_BSTR:
             n.kind = Number::Text;
-            return ParseNumber(View(source.bstrVal), n.text) ? S_OK : DISP_E_TYPEMISMATCH;
+            return ParseNumber(View(source.bstrVal), n.text, options.locale->currency) ? S_OK
+                                                                                       : DISP_E_TYPEMISMATCH;
         default:
             return DISP_E_TYPEMISMATCH;
     }
 }
 
-HRESULT ToBool(const VARIANT& source, VARIANT_BOOL& out) {
+HRESULT ToBool(const VARIANT& source, const CoercionOptions& options, VARIANT_BOOL& out) {
     if (source.vt == VT_BSTR) {
         const std::u16string_view text = View(source.bstrVal);
         auto equals = [&](std::u16string_view word) {
@@ -390,23 +393,29 @@ HRESULT ToBool(const VARIANT& source, VARIANT_BOOL& out) {
         if (equals(u"true") || equals(u"#true#")) return out = VARIANT_TRUE, S_OK;
         if (equals(u"false") || equals(u"#false#")) return out = VARIANT_FALSE, S_OK;
         ParsedNumber number;
-        if (!ParseNumber(text, number)) return DISP_E_TYPEMISMATCH;
+        if (!ParseNumber(text, number, options.locale->currency)) return DISP_E_TYPEMISMATCH;
         double value = 0;
         if (!ToDouble(number, value)) value = 1;  // out of the double range, but certainly not zero
         out = value != 0 ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     }
     Number n;
-    const HRESULT hr = ReadNumber(source, n);
+    const HRESULT hr = ReadNumber(source, options, n);
     if (FAILED(hr)) return hr;
     out = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE;
     return S_OK;
 }
 
-HRESULT ToDate(const VARIANT& source, DATE& out) {
-    if (source.vt == VT_BSTR) return ParseDate(View(source.bstrVal), out);
+HRESULT ToDate(const VARIANT& source, const CoercionOptions& options, DATE& out) {
+    if (source.vt == VT_BSTR) {
+        const HRESULT hr = ParseDate(View(source.bstrVal), out);
+        if (FAILED(hr)) return hr;
+        if (options.dateOnly) out = std::trunc(out);
+        if (options.timeOnly) out = std::fabs(out - std::trunc(out));
+        return S_OK;
+    }
     Number n;
-    HRESULT hr = ReadNumber(source, n);
+    HRESULT hr = ReadNumber(source, options, n);
     if (FAILED(hr)) return hr;
     double value = 0;
     if (FAILED(hr = ToReal(n, value))) return hr;
@@ -415,13 +424,13 @@ HRESULT ToDate(const VARIANT& source, DATE& out) {
     return S_OK;
 }
 
-HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
+HRESULT ToText(const VARIANT& source, const CoercionOptions& options, std::string& out) {
     switch (source.vt) {
         case VT_EMPTY:
             out.clear();
             return S_OK;
         case VT_BOOL:
-            if (flags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) {
+            if (options.boolAsWords) {
                 out = source.boolVal == VARIANT_FALSE ? "False" : "True";
             } else {
                 out = std::to_string(source.boolVal);
@@ -464,7 +473,9 @@ HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
             out = FormatReal(source.dblVal, 15);
             return S_OK;
         case VT_DATE:
-            return FormatDate(source.date, out);
+            return FormatDate(source.date,
+                              DateTextStyle{options.locale->twelveHour, options.dateOnly, options.timeOnly},
+                              out);
         case VT_CY: {
             DecimalValue value;
             Number n;
@@ -556,20 +567,20 @@ HRESULT ArrayConversion(const VARIANT& source, VARTYPE vt, VARIANT& out) {
 }
 
 // Converts a by-value source to a different type; out is VT_EMPTY on entry.
-HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIANT& out, int depth) {
+HRESULT Coerce(const VARIANT& source, const CoercionOptions& options, VARTYPE vt, VARIANT& out, int depth) {
     if ((source.vt & VT_ARRAY) || (vt & VT_ARRAY)) return ArrayConversion(source, vt, out);
     if (source.vt == VT_DISPATCH || source.vt == VT_UNKNOWN) {
         if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ToInterface(source, vt, out);
-        if (vt == VT_EMPTY || vt == VT_NULL || (flags & VARIANT_NOVALUEPROP) || depth > 0)
+        if (vt == VT_EMPTY || vt == VT_NULL || options.noValueProperty || depth > 0)
             return DISP_E_TYPEMISMATCH;
         VARIANT value;
-        HRESULT hr = ValueProperty(source, lcid, value);
+        HRESULT hr = ValueProperty(source, options.lcid, value);
         if (FAILED(hr)) return hr;
         if (value.vt == vt) {
             std::memcpy(&out, &value, sizeof(VARIANT));
             return S_OK;
         }
-        hr = Coerce(value, lcid, flags, vt, out, depth + 1);
+        hr = Coerce(value, options, vt, out, depth + 1);
         VariantClear(&value);
         return hr;
     }
@@ -601,7 +612,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
             return StoreInteger(bits, vt, out);
         }
         Number n;
-        if (FAILED(hr = ReadNumber(source, n))) return hr;
+        if (FAILED(hr = ReadNumber(source, options, n))) return hr;
         return StoreInteger(n, vt, out);
     }
     switch (vt) {
@@ -609,7 +620,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_R8: {
             Number n;
             double value = 0;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToReal(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToReal(n, value))) return hr;
             if (vt == VT_R4) {
                 if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
                     return DISP_E_OVERFLOW;
@@ -624,7 +635,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_CY: {
             Number n;
             std::int64_t value = 0;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToCurrency(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToCurrency(n, value))) return hr;
             out.vt = VT_CY;
             out.cyVal.int64 = value;
             return S_OK;
@@ -632,28 +643,28 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_DECIMAL: {
             Number n;
             DecimalValue value;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToDecimal(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToDecimal(n, value))) return hr;
             out.decVal = WriteDecimal(value);
             out.vt = VT_DECIMAL;
             return S_OK;
         }
         case VT_BOOL: {
             VARIANT_BOOL value = VARIANT_FALSE;
-            if (FAILED(hr = ToBool(source, value))) return hr;
+            if (FAILED(hr = ToBool(source, options, value))) return hr;
             out.vt = VT_BOOL;
             out.boolVal = value;
             return S_OK;
         }
         case VT_DATE: {
             DATE value = 0;
-            if (FAILED(hr = ToDate(source, value))) return hr;
+            if (FAILED(hr = ToDate(source, options, value))) return hr;
             out.vt = VT_DATE;
             out.date = value;
             return S_OK;
         }
         case VT_BSTR: {
             std::string text;
-            if (FAILED(hr = ToText(source, flags, text))) return hr;
+            if (FAILED(hr = ToText(source, options, text))) return hr;
             BSTR value = NewBstr(text);
             if (!value) return E_OUTOFMEMORY;
             out.vt = VT_BSTR;
@@ -670,13 +681,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
 
 }  // namespace
 
-}  // namespace automation::internal
-
-extern "C" {
-
-HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid, USHORT wFlags,
-                            VARTYPE vt) {
-    using namespace automation::internal;
+HRESULT ChangeType(VARIANT* pvargDest, const VARIANT* pvarSrc, const CoercionOptions& options, VARTYPE vt) {
     if (!pvargDest || !pvarSrc) return E_INVALIDARG;
     if (!IsValidVariantType(pvarSrc->vt) || !IsValidVariantType(vt) || (vt & VT_BYREF) ||
         ((vt & VT_TYPEMASK) == VT_VARIANT && !(vt & VT_ARRAY))) {
@@ -695,7 +700,7 @@ HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTA
     }
     VARIANT result;
     VariantInit(&result);
-    hr = source->vt == vt ? VariantCopy(&result, source) : Coerce(*source, lcid, wFlags, vt, result, 0);
+    hr = source->vt == vt ? VariantCopy(&result, source) : Coerce(*source, options, vt, result, 0);
     VariantClear(&dereferenced);
     if (FAILED(hr)) {
         VariantClear(&result);
@@ -710,8 +715,26 @@ HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTA
     return S_OK;
 }
 
-HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, USHORT wFlags, VARTYPE vt) {
-    return VariantChangeTypeEx(pvargDest, pvarSrc, LOCALE_INVARIANT, wFlags, vt);
+}  // namespace automation::internal
+
+extern "C" {
+
+HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid,
+                                           USHORT wFlags, VARTYPE vt) {
+    using namespace automation::internal;
+    if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+    CoercionOptions options;
+    options.locale = FindLocale(lcid);
+    if (!options.locale) return E_INVALIDARG;
+    options.lcid = lcid;
+    options.noValueProperty = (wFlags & VARIANT_NOVALUEPROP) != 0;
+    options.boolAsWords = (wFlags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) != 0;
+    return ChangeType(pvargDest, pvarSrc, options, vt);
+}
+
+HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, USHORT wFlags,
+                                         VARTYPE vt) {
+    return VariantChangeTypeEx(pvargDest, pvarSrc, LOCALE_USER_DEFAULT, wFlags, vt);
 }
 
 }  // extern "C"

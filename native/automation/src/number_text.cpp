@@ -55,7 +55,7 @@ bool ParseBitPattern(std::u16string_view body, ParsedNumber& out) {
 
 }  // namespace
 
-bool ParseNumber(std::u16string_view text, ParsedNumber& out) {
+bool ParseNumber(std::u16string_view text, ParsedNumber& out, std::u16string_view currency) {
     out = ParsedNumber{};
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
@@ -77,6 +77,19 @@ bool ParseNumber(std::u16string_view text, ParsedNumber& out) {
         if (signSeen) return false;
         negative = body.back() == u'-', signSeen = true;
         body.remove_suffix(1);
+    }
+    // "$5", "-$5", "($5)", "5$", and the sign inside the symbol: "$-5".
+    if (!currency.empty() && body.size() > currency.size()) {
+        bool stripped = false;
+        if (body.substr(0, currency.size()) == currency) {
+            body.remove_prefix(currency.size()), stripped = true;
+        } else if (body.substr(body.size() - currency.size()) == currency) {
+            body.remove_suffix(currency.size()), stripped = true;
+        }
+        if (stripped && !signSeen && !body.empty() && (body.front() == u'+' || body.front() == u'-')) {
+            negative = body.front() == u'-', signSeen = true;
+            body.remove_prefix(1);
+        }
     }
     if (body.empty()) return false;
     if (body.front() == u'&') {
@@ -216,7 +229,8 @@ std::string FormatReal(double value, int precision) {
     digits.resize(static_cast<std::size_t>(precision));
     if (up) {
         int k = precision - 1;
-        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
+        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+            digits[static_cast<std::size_t>(k--)] = '0';
         if (k < 0) {
             digits.insert(digits.begin(), '1');
             digits.pop_back();
@@ -234,7 +248,8 @@ std::string FormatReal(double value, int precision) {
         out += digits.substr(0, 1);
         if (count > 1) out += "." + digits.substr(1);
         char tail[16];
-        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
         return out + tail;
     }
     if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;

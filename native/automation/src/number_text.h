@@ -21,10 +21,11 @@ struct ParsedNumber {
     bool inexact = false;
 };
 
-// The grammar of numeric text: blanks, a leading or trailing sign or parentheses, digits with ','
-// group separators, a '.' fraction, an 'e'/'E' exponent, or an &H / &O prefixed integer; the whole
-// text must be used. Returns false for anything else.
-bool ParseNumber(std::u16string_view text, ParsedNumber& out);
+// The grammar of numeric text: blanks, a leading or trailing sign or parentheses, the culture's
+// currency symbol before or after the digits, digits with ',' group separators, a '.' fraction, an
+// 'e'/'E' exponent, or an &H / &O prefixed integer; the whole text must be used. Returns false for
+// anything else.
+bool ParseNumber(std::u16string_view text, ParsedNumber& out, std::u16string_view currency = {});
 
 // value * 10^scale rounded half to even to an integer magnitude; false when it exceeds 128 bits.
 bool RoundScaled(const ParsedNumber& number, int scale, UInt128& magnitude);

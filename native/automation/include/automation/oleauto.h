@@ -4,6 +4,7 @@
 #include <automation/hresult.h>
 #include <automation/interfaces.h>
 #include <automation/types.h>
+#include <automation/var_conversions.h>
 
 #define COINIT_MULTITHREADED 0x0
 #define COINIT_APARTMENTTHREADED 0x2
@@ -29,7 +30,7 @@ AUTOMATION_API void STDAPICALLTYPE VariantInit(VARIANTARG* pvarg);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantClear(VARIANTARG* pvarg);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantCopyInd(VARIANT* pvarDest, const VARIANTARG* pvargSrc);
-// Parsing and formatting always use the invariant culture, whatever lcid says.
+// VariantChangeType is VariantChangeTypeEx with LOCALE_USER_DEFAULT (the process culture).
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
                                                         USHORT wFlags, VARTYPE vt);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
