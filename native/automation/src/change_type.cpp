@@ -371,8 +371,8 @@ HRESULT ReadNumber(const VARIANT& source, const CoercionOptions& options, Number
             return ReadDecimal(source.decVal, n.dec);
         case VT_BSTR:
             n.kind = Number::Text;
-            return ParseNumber(View(source.bstrVal), n.text, options.locale->currency) ? S_OK
-                                                                                       : DISP_E_TYPEMISMATCH;
+            return ParseNumber(View(source.bstrVal), n.text, options.culture->currency) ? S_OK
+                                                                                        : DISP_E_TYPEMISMATCH;
         default:
             return DISP_E_TYPEMISMATCH;
     }
@@ -393,7 +393,7 @@ HRESULT ToBool(const VARIANT& source, const CoercionOptions& options, VARIANT_BO
         if (equals(u"true") || equals(u"#true#")) return out = VARIANT_TRUE, S_OK;
         if (equals(u"false") || equals(u"#false#")) return out = VARIANT_FALSE, S_OK;
         ParsedNumber number;
-        if (!ParseNumber(text, number, options.locale->currency)) return DISP_E_TYPEMISMATCH;
+        if (!ParseNumber(text, number, options.culture->currency)) return DISP_E_TYPEMISMATCH;
         double value = 0;
         if (!ToDouble(number, value)) value = 1;  // out of the double range, but certainly not zero
         out = value != 0 ? VARIANT_TRUE : VARIANT_FALSE;
@@ -474,7 +474,7 @@ HRESULT ToText(const VARIANT& source, const CoercionOptions& options, std::strin
             return S_OK;
         case VT_DATE:
             return FormatDate(source.date,
-                              DateTextStyle{options.locale->twelveHour, options.dateOnly, options.timeOnly},
+                              DateTextStyle{options.culture->twelveHour, options.dateOnly, options.timeOnly},
                               out);
         case VT_CY: {
             DecimalValue value;
@@ -724,8 +724,8 @@ HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTA
     using namespace automation::internal;
     if (!pvargDest || !pvarSrc) return E_INVALIDARG;
     CoercionOptions options;
-    options.locale = FindLocale(lcid);
-    if (!options.locale) return E_INVALIDARG;
+    options.culture = FindCulture(lcid);
+    if (!options.culture) return E_INVALIDARG;
     options.lcid = lcid;
     options.noValueProperty = (wFlags & VARIANT_NOVALUEPROP) != 0;
     options.boolAsWords = (wFlags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) != 0;

@@ -3,12 +3,12 @@
 
 #include <automation/types.h>
 
-#include "locale.h"
+#include "culture.h"
 
 namespace automation::internal {
 
 struct CoercionOptions {
-    const Locale* locale = nullptr;
+    const Culture* culture = nullptr;
     LCID lcid = LOCALE_USER_DEFAULT;  // handed on to a default member (IDispatch::Invoke)
     bool noValueProperty = false;     // VARIANT_NOVALUEPROP: objects do not give their default member
     bool boolAsWords = false;         // "True" / "False" rather than "-1" / "0"

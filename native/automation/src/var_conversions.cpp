@@ -22,8 +22,8 @@ namespace {
 // and booleans always as words ("True" / "False"; VAR_LOCALBOOL names them in the culture, which
 // for the cultures carried here gives the same words).
 HRESULT VarOptions(LCID lcid, ULONG flags, CoercionOptions& options) {
-    options.locale = FindLocale(lcid);
-    if (!options.locale) return E_INVALIDARG;
+    options.culture = FindCulture(lcid);
+    if (!options.culture) return E_INVALIDARG;
     options.lcid = lcid;
     options.boolAsWords = true;
     options.dateOnly = (flags & VAR_DATEVALUEONLY) != 0;
@@ -124,12 +124,12 @@ HRESULT STDAPICALLTYPE VarParseNumFromStr(LPCOLESTR strIn, LCID lcid, ULONG dwFl
                                           BYTE* rgbDig) {
     using namespace automation::internal;
     if (!strIn || !pnumprs || !rgbDig || pnumprs->cDig < 0) return E_INVALIDARG;
-    const Locale* locale = FindLocale(lcid);
-    if (!locale) return E_INVALIDARG;
+    const Culture* culture = FindCulture(lcid);
+    if (!culture) return E_INVALIDARG;
     (void)dwFlags;  // LOCALE_NOUSEROVERRIDE: the cultures carried here have no user settings
     const ULONG allowed = pnumprs->dwInFlags;
     const std::u16string_view text(strIn);
-    const std::u16string_view currency = locale->currency;
+    const std::u16string_view currency = culture->currency;
     ULONG found = 0;
     std::size_t i = 0;
     auto take = [&](ULONG flag, bool condition) {
@@ -263,7 +263,7 @@ HRESULT STDAPICALLTYPE VarNumFromParseNum(NUMPARSE* pnumprs, BYTE* rgbDig, ULONG
     source.bstrVal = SysAllocStringLen(wide.data(), static_cast<UINT>(wide.size()));
     if (!source.bstrVal) return E_OUTOFMEMORY;
     CoercionOptions options;
-    options.locale = FindLocale(LOCALE_INVARIANT);
+    options.culture = FindCulture(LOCALE_INVARIANT);
     // Integers first, smallest first; then the types that hold fractions.
     ParsedNumber number;
     ParseNumber(wide, number);
@@ -372,7 +372,8 @@ HRESULT STDAPICALLTYPE VarCyRound(CY cyIn, int cDecimals, CY* pcyResult) {
     const std::int64_t remainder = value % unit;
     const std::int64_t twice = (remainder < 0 ? -remainder : remainder) * 2;
     if (twice > unit || (twice == unit && (quotient & 1))) quotient += value < 0 ? -1 : 1;
-    pcyResult->int64 = quotient * unit;
+    // Rounding the largest values up leaves the currency range.
+    if (__builtin_mul_overflow(quotient, unit, &pcyResult->int64)) return DISP_E_OVERFLOW;
     return S_OK;
 }
 

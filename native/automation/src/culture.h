@@ -14,7 +14,7 @@
 
 namespace automation::internal {
 
-struct Locale {
+struct Culture {
     LCID lcid;
     const char* name;              // "en-US", "" for the invariant culture
     bool twelveHour;               // en-US: "1/2/2000 1:05:00 PM"; invariant: "01/02/2000 13:05:00"
@@ -22,8 +22,8 @@ struct Locale {
 };
 
 // The culture an LCID names, or null when this layer refuses it.
-const Locale* FindLocale(LCID lcid);
+const Culture* FindCulture(LCID lcid);
 // The culture the default LCIDs stand for.
-const Locale& ProcessLocale();
+const Culture& ProcessCulture();
 
 }  // namespace automation::internal

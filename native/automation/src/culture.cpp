@@ -1,4 +1,4 @@
-#include "locale.h"
+#include "culture.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,8 +9,8 @@ namespace automation::internal {
 
 namespace {
 
-constexpr Locale kInvariant{LOCALE_INVARIANT, "", false, u"\u00A4"};
-constexpr Locale kEnglishUs{0x0409, "en-US", true, u"$"};
+constexpr Culture kInvariant{LOCALE_INVARIANT, "", false, u"\u00A4"};
+constexpr Culture kEnglishUs{0x0409, "en-US", true, u"$"};
 
 // The language part of a POSIX locale name: "de_DE.UTF-8@euro" -> "de_DE".
 std::string_view LanguagePart(const char* name) {
@@ -21,12 +21,12 @@ std::string_view LanguagePart(const char* name) {
 
 }  // namespace
 
-const Locale& ProcessLocale() {
+const Culture& ProcessCulture() {
     // The cultures carried here, by their POSIX language part. C and POSIX, and any culture not
     // listed, read as en-US.
     struct Carried {
         std::string_view posixName;
-        const Locale* locale;
+        const Culture* culture;
     };
     static constexpr Carried kCarried[] = {{"en_US", &kEnglishUs}};
     const char* name = std::getenv("LC_ALL");
@@ -34,17 +34,17 @@ const Locale& ProcessLocale() {
     if (!name) return kEnglishUs;
     const std::string_view language = LanguagePart(name);
     for (const Carried& carried : kCarried) {
-        if (language == carried.posixName) return *carried.locale;
+        if (language == carried.posixName) return *carried.culture;
     }
     return kEnglishUs;
 }
 
-const Locale* FindLocale(LCID lcid) {
+const Culture* FindCulture(LCID lcid) {
     switch (lcid & 0xFFFF) {
         case LOCALE_USER_DEFAULT:
         case LOCALE_SYSTEM_DEFAULT:
         case LOCALE_NEUTRAL:
-            return &ProcessLocale();
+            return &ProcessCulture();
         case LOCALE_INVARIANT:
             return &kInvariant;
         case 0x0409:
@@ -59,11 +59,11 @@ const Locale* FindLocale(LCID lcid) {
 extern "C" {
 
 LCID STDAPICALLTYPE AutomationProcessLcid() {
-    return automation::internal::ProcessLocale().lcid;
+    return automation::internal::ProcessCulture().lcid;
 }
 
 const char* STDAPICALLTYPE AutomationProcessCultureName() {
-    return automation::internal::ProcessLocale().name;
+    return automation::internal::ProcessCulture().name;
 }
 
 }  // extern "C"
