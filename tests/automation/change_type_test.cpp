@@ -104,13 +104,24 @@ std::vector<std::string> TwoAndAHalf(const char* currencyDecimal = "DECIMAL 2.5"
             "CY 2.5000", "DATE 2.5", text,    "BOOL -1", currencyDecimal};
 }
 
+// Between the signed and the unsigned integer of one width VariantChangeTypeEx copies the bits
+// (Windows: VT_I2 -1 becomes VT_UI2 65535, not an overflow; the Var... functions do overflow).
+std::vector<std::string> SameWidthBits(std::vector<std::string> expected, VARTYPE target, const char* bits) {
+    for (std::size_t t = 0; t < kTargetCount; ++t) {
+        if (kScalarTargets[t] == target) expected[t] = bits;
+    }
+    return expected;
+}
+
 TEST(ChangeTypeMatrix, NegativeLargeAndFractionalValues) {
+    const std::vector<std::string> minusOneAs32 =
+        SameWidthBits(SameWidthBits(MinusOne(), VT_UI4, "UI4 4294967295"), VT_UINT, "UINT 4294967295");
     const std::vector<MatrixRow> rows = {
-        {"I1 -1", I1(-1), MinusOne()},
-        {"I2 -1", I2(-1), MinusOne()},
-        {"I4 -1", I4(-1), MinusOne()},
-        {"I8 -1", I8(-1), MinusOne()},
-        {"INT -1", Int(-1), MinusOne()},
+        {"I1 -1", I1(-1), SameWidthBits(MinusOne(), VT_UI1, "UI1 255")},
+        {"I2 -1", I2(-1), SameWidthBits(MinusOne(), VT_UI2, "UI2 65535")},
+        {"I4 -1", I4(-1), minusOneAs32},
+        {"I8 -1", I8(-1), SameWidthBits(MinusOne(), VT_UI8, "UI8 18446744073709551615")},
+        {"INT -1", Int(-1), minusOneAs32},
         {"R4 -1", R4(-1), MinusOne()},
         {"R8 -1", R8(-1), MinusOne()},
         {"CY -1", Cy(-10000), MinusOne("DECIMAL -1.0000")},
@@ -223,15 +234,19 @@ TEST(ChangeTypeOverflow, OutOfRangeValuesFail) {
         {I4(32768), VT_I2, kOverflow},
         {I4(-32769), VT_I2, kOverflow},
         {I4(65536), VT_UI2, kOverflow},
-        {I2(-1), VT_UI2, kOverflow},
+        {I2(-1), VT_UI2, "UI2 65535"},  // Windows: same width, the bits are copied
         {I8(2147483648LL), VT_I4, kOverflow},
         {I8(-2147483649LL), VT_INT, kOverflow},
         {I8(-1), VT_UI4, kOverflow},
         {I8(4294967296LL), VT_UINT, kOverflow},
-        {UI8(9223372036854775808ULL), VT_I8, kOverflow},
+        {UI8(9223372036854775808ULL), VT_I8, "I8 -9223372036854775808"},  // Windows: same width
         {UI8(9223372036854775807ULL), VT_I8, "I8 9223372036854775807"},
-        {I8(-1), VT_UI8, kOverflow},
-        {UI4(4294967295u), VT_I4, kOverflow},
+        {I8(-1), VT_UI8, "UI8 18446744073709551615"},  // Windows: same width
+        {UI4(4294967295u), VT_I4, "I4 -1"},  // Windows: same width
+        {UI2(65535), VT_I1, kOverflow},
+        {UI4(4294967295u), VT_I8, "I8 4294967295"},
+        {I1(-1), VT_UI2, kOverflow},  // a different width: the value must fit
+        {UInt(4294967295u), VT_INT, "INT -1"},
         {R8(2147483647.5), VT_I4, kOverflow},
         {R8(-2147483648.5), VT_I4, "I4 -2147483648"},
         {R8(9223372036854775808.0), VT_I8, kOverflow},
@@ -649,6 +664,36 @@ TEST(ChangeTypeSpecial, ByteArraysAndTextsConvert) {
     EXPECT_EQ(back.parray->rgsabound[0].cElements, 4u);
     EXPECT_EQ(std::memcmp(back.parray->pvData, u"hi", 4), 0);
     EXPECT_EQ(Convert(array, VT_ARRAY | VT_I4), kMismatch);
+}
+
+}  // namespace
+}  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// The managed bridge's conversion keeps the value: the same-width rows overflow there (ruling: a
+// .NET parameter takes the value or refuses it), everything else is VariantChangeTypeEx.
+TEST(ChangeTypeKeepingValue, RefusesWhereVariantChangeTypeExCopiesBits) {
+    struct Row {
+        Variant source;
+        VARTYPE target;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {I4(-1), VT_UI4, kOverflow},     {I2(-1), VT_UI2, kOverflow},
+        {I1(-1), VT_UI1, kOverflow},     {UI8(1ULL << 63), VT_I8, kOverflow},
+        {Int(-1), VT_UINT, kOverflow},   {I4(7), VT_UI4, "UI4 7"},
+        {Str(u"12"), VT_UI2, "UI2 12"},  {Date(36526.5), VT_BSTR, "BSTR \"1/1/2000 12:00:00 PM\""},
+    };
+    for (const Row& row : rows) {
+        Variant out;
+        const HRESULT hr =
+            AutomationChangeTypeKeepingValue(&out, &row.source, LOCALE_USER_DEFAULT, 0, row.target);
+        char failure[32];
+        std::snprintf(failure, sizeof failure, "error 0x%08X", static_cast<unsigned>(hr));
+        EXPECT_EQ(FAILED(hr) ? std::string(failure) : Describe(out), row.expected) << Describe(row.source);
+    }
 }
 
 }  // namespace

@@ -65,7 +65,9 @@ const DECIMAL kDecimalOneAndAHalf = [] {
 }();
 
 // Every function of the family gives what VariantChangeTypeEx gives for the same value (en-US,
-// booleans as words): both are the one coercion core. The table is the header's own.
+// booleans as words): both are the one coercion core. The table is the header's own. The one
+// difference: between the signed and unsigned integer of one width VariantChangeTypeEx copies the
+// bits where the Var... function overflows (Windows: VarUI1FromI1(-1) is DISP_E_OVERFLOW).
 #define SAMPLE_I1 \
     CHAR {        \
         -42       \
@@ -167,7 +169,18 @@ Variant SourceOf(VARTYPE vt, In in) {
     return v;
 }
 
+bool SameWidthOtherSign(VARTYPE a, VARTYPE b) {
+    auto pair = [&](VARTYPE x, VARTYPE y) { return (a == x && b == y) || (a == y && b == x); };
+    return pair(VT_I1, VT_UI1) || pair(VT_I2, VT_UI2) || pair(VT_I4, VT_UI4) || pair(VT_I8, VT_UI8);
+}
+
 std::string ThroughChangeType(const Variant& source, VARTYPE vt) {
+    if (SameWidthOtherSign(source.vt, vt)) {
+        Variant out;
+        const HRESULT hr = VariantChangeTypeEx(&out, &source, 0x0409, 0, VT_R8);  // the value, unchanged
+        if (FAILED(hr)) return "unexpected";
+        return ThroughChangeType(out, vt);
+    }
     Variant out;
     const HRESULT hr = VariantChangeTypeEx(&out, &source, kUs, VARIANT_ALPHABOOL, vt);
     return FAILED(hr) ? Render(hr, vt, 0) : Describe(out);

@@ -600,6 +600,14 @@ HRESULT Coerce(const VARIANT& source, const CoercionOptions& options, VARTYPE vt
         return DISP_E_TYPEMISMATCH;
     }
     HRESULT hr = S_OK;
+    if (options.sameWidthAsBits && IsIntegerType(from) && IsIntegerType(vt) &&
+        BitWidth(from) == BitWidth(vt) && IsSignedType(from) != IsSignedType(vt)) {
+        // VariantChangeTypeEx reinterprets between the signed and unsigned integer of one width
+        // (VT_I2 -1 is VT_UI2 65535), where the Var... functions overflow.
+        std::memcpy(&out.llVal, &source.llVal, sizeof out.llVal);
+        out.vt = vt;
+        return S_OK;
+    }
     if (IsIntegerType(vt)) {
         if (from == VT_BOOL) {
             // Booleans wrap into integers: VARIANT_TRUE is 255 as VT_UI1, 65535 as VT_UI2.
@@ -687,6 +695,9 @@ HRESULT ChangeType(VARIANT* pvargDest, const VARIANT* pvarSrc, const CoercionOpt
         ((vt & VT_TYPEMASK) == VT_VARIANT && !(vt & VT_ARRAY))) {
         return DISP_E_BADVARTYPE;
     }
+    // VT_VARIANT exists only by reference or as an array element: as a source on its own it is as bad
+    // a type as it is as a target.
+    if (pvarSrc->vt == VT_VARIANT) return DISP_E_BADVARTYPE;
     if ((vt & VT_TYPEMASK) == VT_RECORD || (vt & VT_TYPEMASK) == VT_CLSID) return DISP_E_TYPEMISMATCH;
     // The result is built apart, so that the destination may be the source itself and is left
     // untouched when the conversion fails. A reference is first copied into a by-value VARIANT.
@@ -721,6 +732,20 @@ extern "C" {
 
 HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid,
                                            USHORT wFlags, VARTYPE vt) {
+    using namespace automation::internal;
+    if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+    CoercionOptions options;
+    options.culture = FindCulture(lcid);
+    if (!options.culture) return E_INVALIDARG;
+    options.lcid = lcid;
+    options.noValueProperty = (wFlags & VARIANT_NOVALUEPROP) != 0;
+    options.boolAsWords = (wFlags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) != 0;
+    options.sameWidthAsBits = true;
+    return ChangeType(pvargDest, pvarSrc, options, vt);
+}
+
+HRESULT STDAPICALLTYPE AutomationChangeTypeKeepingValue(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
+                                                        LCID lcid, USHORT wFlags, VARTYPE vt) {
     using namespace automation::internal;
     if (!pvargDest || !pvarSrc) return E_INVALIDARG;
     CoercionOptions options;

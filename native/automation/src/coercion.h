@@ -11,6 +11,7 @@ struct CoercionOptions {
     const Culture* culture = nullptr;
     LCID lcid = LOCALE_USER_DEFAULT;  // handed on to a default member (IDispatch::Invoke)
     bool noValueProperty = false;     // VARIANT_NOVALUEPROP: objects do not give their default member
+    bool sameWidthAsBits = false;     // VariantChangeTypeEx: VT_I4 <-> VT_UI4 etc. copy the bits
     bool boolAsWords = false;         // "True" / "False" rather than "-1" / "0"
     bool dateOnly = false;            // VAR_DATEVALUEONLY
     bool timeOnly = false;            // VAR_TIMEVALUEONLY

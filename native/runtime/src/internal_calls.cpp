@@ -88,7 +88,8 @@ int32_t ClearVariant(VARIANT* variant) {
     return VariantClear(variant);
 }
 int32_t ChangeType(VARIANT* destination, VARIANT* source, uint16_t flags, uint16_t vt) {
-    return VariantChangeType(destination, source, flags, vt);
+    // A .NET parameter takes the value or refuses it: -1 never becomes uint.MaxValue.
+    return AutomationChangeTypeKeepingValue(destination, source, LOCALE_USER_DEFAULT, flags, vt);
 }
 SAFEARRAY* CreateArray(uint16_t vt, uint32_t dims, SAFEARRAYBOUND* bounds) {
     return SafeArrayCreate(vt, dims, bounds);

@@ -35,6 +35,12 @@ AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, c
                                                         USHORT wFlags, VARTYPE vt);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
                                                           LCID lcid, USHORT wFlags, VARTYPE vt);
+// VariantChangeTypeEx, except that a value never changes: between the signed and unsigned integer of
+// one width, where VariantChangeTypeEx copies the bits (VT_I4 -1 becomes VT_UI4 4294967295), this
+// fails with DISP_E_OVERFLOW as the Var... functions do. The managed bridge converts arguments with it.
+AUTOMATION_API HRESULT STDAPICALLTYPE AutomationChangeTypeKeepingValue(VARIANTARG* pvargDest,
+                                                                       const VARIANTARG* pvarSrc, LCID lcid,
+                                                                       USHORT wFlags, VARTYPE vt);
 
 // ---- SAFEARRAY --------------------------------------------------------------------------------------
 // Index arrays (rgIndices) list the LEFTMOST dimension first, as on Windows; rgsabound arguments of
