@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "counting_object.h"
 #include "variant_text.h"
 
 namespace automation::testing {
@@ -242,7 +243,7 @@ TEST(ChangeTypeOverflow, OutOfRangeValuesFail) {
         {UI8(9223372036854775808ULL), VT_I8, "I8 -9223372036854775808"},  // Windows: same width
         {UI8(9223372036854775807ULL), VT_I8, "I8 9223372036854775807"},
         {I8(-1), VT_UI8, "UI8 18446744073709551615"},  // Windows: same width
-        {UI4(4294967295u), VT_I4, "I4 -1"},  // Windows: same width
+        {UI4(4294967295u), VT_I4, "I4 -1"},            // Windows: same width
         {UI2(65535), VT_I1, kOverflow},
         {UI4(4294967295u), VT_I8, "I8 4294967295"},
         {I1(-1), VT_UI2, kOverflow},  // a different width: the value must fit
@@ -681,10 +682,10 @@ TEST(ChangeTypeKeepingValue, RefusesWhereVariantChangeTypeExCopiesBits) {
         std::string expected;
     };
     const Row rows[] = {
-        {I4(-1), VT_UI4, kOverflow},     {I2(-1), VT_UI2, kOverflow},
-        {I1(-1), VT_UI1, kOverflow},     {UI8(1ULL << 63), VT_I8, kOverflow},
-        {Int(-1), VT_UINT, kOverflow},   {I4(7), VT_UI4, "UI4 7"},
-        {Str(u"12"), VT_UI2, "UI2 12"},  {Date(36526.5), VT_BSTR, "BSTR \"1/1/2000 12:00:00 PM\""},
+        {I4(-1), VT_UI4, kOverflow},    {I2(-1), VT_UI2, kOverflow},
+        {I1(-1), VT_UI1, kOverflow},    {UI8(1ULL << 63), VT_I8, kOverflow},
+        {Int(-1), VT_UINT, kOverflow},  {I4(7), VT_UI4, "UI4 7"},
+        {Str(u"12"), VT_UI2, "UI2 12"}, {Date(36526.5), VT_BSTR, "BSTR \"1/1/2000 12:00:00 PM\""},
     };
     for (const Row& row : rows) {
         Variant out;
@@ -694,6 +695,123 @@ TEST(ChangeTypeKeepingValue, RefusesWhereVariantChangeTypeExCopiesBits) {
         std::snprintf(failure, sizeof failure, "error 0x%08X", static_cast<unsigned>(hr));
         EXPECT_EQ(FAILED(hr) ? std::string(failure) : Describe(out), row.expected) << Describe(row.source);
     }
+}
+
+}  // namespace
+}  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// An object that answers IUnknown only.
+class PlainUnknown final : public IUnknown {
+  public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (riid != IID_IUnknown) return E_NOINTERFACE;
+        *out = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references; }
+    ULONG references = 1;
+};
+
+// Objects to scalars. Source: VariantChangeType's documentation (an object converts through its
+// default member, DISPID_VALUE, unless VARIANT_NOVALUEPROP is given); which targets refuse without
+// calling it and what a failing default member gives are rulings.
+TEST(ChangeTypeObjects, DefaultMemberOrRefusal) {
+    CountingObject* object = CountingObject::Create();
+    PlainUnknown plain;
+    struct Row {
+        VARTYPE sourceType;
+        bool dispatch;  // the object, or the one that answers IUnknown only
+        VARTYPE target;
+        USHORT flags;
+        std::string expected;
+        bool called;
+    };
+    const Row rows[] = {
+        {VT_DISPATCH, true, VT_I4, 0, "I4 42", true},                         // doc
+        {VT_DISPATCH, true, VT_BSTR, 0, "BSTR \"42\"", true},                 // doc
+        {VT_DISPATCH, true, VT_R8, 0, "R8 42", true},                         // doc
+        {VT_DISPATCH, true, VT_BOOL, 0, "BOOL -1", true},                     // doc
+        {VT_DISPATCH, true, VT_UI1, 0, "UI1 42", true},                       // doc
+        {VT_UNKNOWN, true, VT_I4, 0, "I4 42", true},                          // doc: through IDispatch
+        {VT_DISPATCH, true, VT_I4, VARIANT_NOVALUEPROP, kMismatch, false},    // doc
+        {VT_DISPATCH, true, VT_EMPTY, 0, kMismatch, false},                   // ruling
+        {VT_DISPATCH, true, VT_NULL, 0, kMismatch, false},                    // ruling
+        {VT_DISPATCH, true, VT_ERROR, 0, kMismatch, true},                    // ruling: 42 is no error code
+        {VT_DISPATCH, true, VT_UNKNOWN, 0, "UNKNOWN", false},                 // doc: QueryInterface
+        {VT_UNKNOWN, true, VT_DISPATCH, 0, "DISPATCH", false},                // doc
+        {VT_UNKNOWN, false, VT_I4, 0, kMismatch, false},                      // ruling: no IDispatch
+        {VT_UNKNOWN, false, VT_DISPATCH, 0, kMismatch, false},                // doc: E_NOINTERFACE
+        {VT_UNKNOWN, false, VT_BSTR, VARIANT_NOVALUEPROP, kMismatch, false},  // doc
+    };
+    for (const Row& row : rows) {
+        VARIANT source;
+        VariantInit(&source);
+        source.vt = row.sourceType;
+        source.punkVal = row.dispatch ? static_cast<IUnknown*>(static_cast<IDispatch*>(object)) : &plain;
+        object->lastFlags = 0;
+        EXPECT_EQ(Convert(source, row.target, row.flags), row.expected)
+            << "vt " << row.sourceType << " -> " << row.target << " flags " << row.flags;
+        EXPECT_EQ(object->lastFlags != 0, row.called) << "vt " << row.sourceType << " -> " << row.target;
+    }
+    EXPECT_EQ(object->References(), 1u) << "every reference taken is given back";
+    EXPECT_EQ(plain.references, 1u);
+    object->Release();
+
+    // A null object has no default member.
+    VARIANT none;
+    VariantInit(&none);
+    none.vt = VT_DISPATCH;
+    EXPECT_EQ(Convert(none, VT_I4), kMismatch);            // ruling
+    EXPECT_EQ(Convert(none, VT_UNKNOWN), "UNKNOWN null");  // ruling: a null stays null
+    none.vt = VT_UNKNOWN;
+    EXPECT_EQ(Convert(none, VT_BSTR), kMismatch);  // ruling
+}
+
+// VT_VARIANT, VT_CLSID and references without a target, as sources and as targets. Source: the
+// documentation (DISP_E_BADVARTYPE for a type that is not a VARIANT type, E_INVALIDARG for a bad
+// argument); the split between DISP_E_BADVARTYPE and DISP_E_TYPEMISMATCH for VT_CLSID is a ruling.
+TEST(ChangeTypeSpecial, VariantClsidAndNullReferences) {
+    VARIANT plainVariant;
+    VariantInit(&plainVariant);
+    plainVariant.vt = VT_VARIANT;
+    EXPECT_EQ(Convert(plainVariant, VT_I4), "error 0x80020008");  // ruling: not a type a VARIANT holds
+    GUID guid{};
+    VARIANT clsid;
+    VariantInit(&clsid);
+    clsid.vt = VT_CLSID;
+    clsid.byref = &guid;
+    EXPECT_EQ(Convert(clsid, VT_BSTR), kMismatch);                         // ruling
+    EXPECT_EQ(Convert(I4(1), VT_CLSID), kMismatch);                        // ruling
+    EXPECT_EQ(Convert(I4(1), VT_VARIANT), "error 0x80020008");             // doc
+    EXPECT_EQ(Convert(I4(1), VT_BYREF | VT_VARIANT), "error 0x80020008");  // doc
+    EXPECT_EQ(Convert(I4(1), VT_ARRAY | VT_VARIANT), kMismatch);           // ruling: only byte arrays convert
+    for (VARTYPE vt : {VARTYPE(VT_BYREF | VT_I4), VARTYPE(VT_BYREF | VT_BSTR), VARTYPE(VT_BYREF | VT_VARIANT),
+                       VARTYPE(VT_BYREF | VT_DECIMAL), VARTYPE(VT_BYREF | VT_ARRAY | VT_I4)}) {
+        VARIANT reference;
+        VariantInit(&reference);
+        reference.vt = vt;
+        reference.byref = nullptr;
+        EXPECT_EQ(Convert(reference, VT_BSTR), "error 0x80070057") << vt;  // doc: E_INVALIDARG
+    }
+    // A reference to a VARIANT that holds a reference to a VARIANT.
+    Variant inner(5);
+    VARIANT first;
+    VariantInit(&first);
+    first.vt = VT_BYREF | VT_VARIANT;
+    first.pvarVal = &inner;
+    VARIANT second;
+    VariantInit(&second);
+    second.vt = VT_BYREF | VT_VARIANT;
+    second.pvarVal = &first;
+    EXPECT_EQ(Convert(first, VT_BSTR), "BSTR \"5\"");
+    EXPECT_EQ(Convert(second, VT_BSTR), "error 0x80070057");  // ruling
 }
 
 }  // namespace
