@@ -816,3 +816,54 @@ TEST(ChangeTypeSpecial, VariantClsidAndNullReferences) {
 
 }  // namespace
 }  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// Text to DECIMAL keeps the scale the text gives, as far as 29 significant digits and scale 28 reach,
+// rounding the rest half to even; the integer part must fit 96 bits. Source: VarDecFromStr's
+// documentation (DISP_E_OVERFLOW) and recorded Windows results; rows marked "ruling" otherwise.
+TEST(ChangeTypeDecimal, TextScaleForLargeNumbers) {
+    ExpectAll({
+        {Str(u"12345678901234567890.123456789012"), VT_DECIMAL, "DECIMAL 12345678901234567890.123456789"},
+        {Str(u"123456789012345678901234567.89"), VT_DECIMAL, "DECIMAL 123456789012345678901234567.89"},
+        {Str(u"0.1234567890123456789012345678901"), VT_DECIMAL, "DECIMAL 0.1234567890123456789012345679"},
+        {Str(u"1e28"), VT_DECIMAL, "DECIMAL 10000000000000000000000000000"},
+        {Str(u"1.5e27"), VT_DECIMAL, "DECIMAL 1500000000000000000000000000"},
+        {Str(u"1.0E+5"), VT_DECIMAL, "DECIMAL 100000"},  // ruling: an exponent leaves no fraction digits
+        {Str(u"100e-2"), VT_DECIMAL, "DECIMAL 1.00"},    // ruling: the digits after the shift are kept
+        {Str(u"-79228162514264337593543950335"), VT_DECIMAL, "DECIMAL -79228162514264337593543950335"},
+        {Str(u"79228162514264337593543950335.5"), VT_DECIMAL, kOverflow},  // rounds to 2^96
+        {Str(u"1e29"), VT_DECIMAL, kOverflow},
+        {Str(u"5E-29"), VT_DECIMAL, "DECIMAL 0.0000000000000000000000000000"},  // ruling
+        {R8(7.9e28), VT_DECIMAL, "DECIMAL 79000000000000000000000000000"},
+        {R8(8e28), VT_DECIMAL, kOverflow},
+    });
+}
+
+// Currency: four places, half to even, DISP_E_OVERFLOW beyond +-922337203685477.5807. Doubles
+// whose product with 10000 would lose units are scaled exactly (ruling: Windows multiplies in
+// double and gets 922337203685477.4784 for 922337203685477.5; the sound result is kept).
+TEST(ChangeTypeRounding, CurrencyEdges) {
+    ExpectAll({
+        {R8(0.00005), VT_CY, "CY 0.0000"},  // the double is just above 0.00005; its product is 0.5
+        {R8(-0.00005), VT_CY, "CY 0.0000"},
+        {R8(922337203685477.5), VT_CY, "CY 922337203685477.5000"},  // ruling (see above)
+        {R8(-922337203685477.5), VT_CY, "CY -922337203685477.5000"},
+        {R8(922337203685477.625), VT_CY, kOverflow},
+        {R8(-922337203685477.625), VT_CY, kOverflow},
+        {R8(123456789012.34567), VT_CY, "CY 123456789012.3457"},
+        {R4(1.1f), VT_CY, "CY 1.1000"},  // a float's own 7 digits, not its binary tail
+        {Dec(5, 5), VT_CY, "CY 0.0000"},
+        {Dec(15, 5, true), VT_CY, "CY -0.0002"},
+        {Dec(25, 5, true), VT_CY, "CY -0.0002"},
+        {Cy(-15000), VT_DECIMAL, "DECIMAL -1.5000"},
+        {Str(u"922337203685477.58065"), VT_CY, "CY 922337203685477.5806"},  // the tie goes to even
+        {Str(u"922337203685477.58075"), VT_CY, kOverflow},                  // ... and here to ...5808
+        {Str(u"-922337203685477.58085"), VT_CY, "CY -922337203685477.5808"},
+        {Str(u"-922337203685477.58095"), VT_CY, kOverflow},
+    });
+}
+
+}  // namespace
+}  // namespace automation::testing

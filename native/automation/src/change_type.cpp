@@ -284,10 +284,31 @@ HRESULT ToCurrency(const Number& n, std::int64_t& out) {
         }
         case Number::Real: {
             if (!std::isfinite(n.r)) return DISP_E_OVERFLOW;
-            const double scaled = RoundHalfEven(n.r * 10000.0);
-            if (scaled < -9223372036854775808.0 || scaled >= 9223372036854775808.0) return DISP_E_OVERFLOW;
-            out = static_cast<std::int64_t>(scaled);
-            return S_OK;
+            const double product = n.r * 10000.0;
+            if (std::fabs(product) < 9007199254740992.0) {  // 2^53: the product carries the fraction
+                out = static_cast<std::int64_t>(RoundHalfEven(product));
+                return S_OK;
+            }
+            // Beyond 2^53 the product would round away whole units (922337203685477.5 became
+            // ...477.4784): scale the exact binary value instead.
+            if (std::fabs(n.r) >= 1e15) return DISP_E_OVERFLOW;
+            int exponent = 0;
+            const double mantissa = std::frexp(std::fabs(n.r), &exponent);
+            const auto bits =
+                static_cast<std::uint64_t>(std::ldexp(mantissa, 53));  // value = bits * 2^(exponent-53)
+            UInt128 scaled = UInt128(bits) * 10000;
+            const int shift = 53 - exponent;
+            if (shift > 0) {
+                const UInt128 half = UInt128(1) << (shift - 1);
+                const UInt128 rest = scaled & ((UInt128(1) << shift) - 1);
+                scaled >>= shift;
+                if (rest > half || (rest == half && (scaled & 1))) ++scaled;
+            } else {
+                scaled <<= -shift;
+            }
+            negative = n.r < 0;
+            magnitude = scaled;
+            break;
         }
         case Number::Currency:
             out = n.i;
