@@ -19,6 +19,8 @@ extern "C" {
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocString(const OLECHAR* psz);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringLen(const OLECHAR* strIn, UINT ui);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringByteLen(LPCSTR psz, UINT len);
+// The source may point into *pbstr itself; characters beyond the old text (and all of them for a null
+// source with a new, longer length) keep the old text as far as it reaches and are zeros after it.
 AUTOMATION_API INT STDAPICALLTYPE SysReAllocString(BSTR* pbstr, const OLECHAR* psz);
 AUTOMATION_API INT STDAPICALLTYPE SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len);
 AUTOMATION_API void STDAPICALLTYPE SysFreeString(BSTR bstrString);
