@@ -95,8 +95,11 @@ INT STDAPICALLTYPE SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len
     BSTR old = *pbstr;
     const OLECHAR* from = psz ? psz : old;
     UINT available = len;
-    if (old && from >= old && from <= old + SysStringLen(old)) {
-        available = std::min<UINT>(len, static_cast<UINT>(old + SysStringLen(old) - from));
+    const auto at = reinterpret_cast<std::uintptr_t>(from);
+    const auto begin = reinterpret_cast<std::uintptr_t>(old);
+    const std::uintptr_t end = begin + SysStringLen(old) * sizeof(OLECHAR);
+    if (old && at >= begin && at <= end) {
+        available = std::min<UINT>(len, static_cast<UINT>((end - at) / sizeof(OLECHAR)));
     } else if (!psz) {
         available = 0;
     }
