@@ -8,5 +8,7 @@ set(AUTOMATION_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/src/decimal.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/ole_date.cpp
     ${CMAKE_CURRENT_LIST_DIR}/src/number_text.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/src/change_type.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/src/change_type.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/culture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/src/var_conversions.cpp)
 set(AUTOMATION_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/include)

@@ -145,3 +145,62 @@ TEST(Bstr, AllocationsFromManyThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Bstr, TextIsEightByteAligned) {
+    // Windows (64-bit) hands out BSTRs on 8-byte boundaries; allocators and clients rely on it.
+    for (UINT length : {0u, 1u, 3u, 7u, 8u, 100u}) {
+        BSTR b = SysAllocStringLen(nullptr, length);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b) % 8, 0u) << length;
+        SysFreeString(b);
+    }
+    BSTR odd = SysAllocStringByteLen("x", 1);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(odd) % 8, 0u);
+    SysFreeString(odd);
+}
+
+// SysReAllocString(Len) whose source points into the string being reallocated. Source: the function's
+// documentation (copies len characters, then frees the old string); a source reaching past the old
+// text reads only what the old text holds, the rest is zeros (ruling: Windows grows the block in place
+// and leaves those characters undefined). The sanitizer build proves that nothing is read out of bounds.
+TEST(Bstr, ReAllocFromItsOwnText) {
+    struct Case {
+        const char16_t* initial;
+        int offset;  // where the source starts inside the old text; -1 for a null source
+        UINT length;
+        std::u16string_view expected;
+    };
+    const Case cases[] = {
+        {u"hello", 0, 5, u"hello"},
+        {u"hello", 1, 3, u"ell"},
+        {u"hello", 3, 2, u"lo"},
+        {u"hello", 0, 8, std::u16string_view(u"hello\0\0\0", 8)},  // longer than the old text
+        {u"hello", 4, 4, std::u16string_view(u"o\0\0\0", 4)},
+        {u"hello", 5, 2, std::u16string_view(u"\0\0", 2)},  // from the terminator
+        {u"hello", 0, 0, u""},
+        {u"hello", -1, 3, u"hel"},  // null source keeps the old text (ruling)
+        {u"hi", -1, 4, std::u16string_view(u"hi\0\0", 4)},
+    };
+    for (const Case& c : cases) {
+        BSTR b = SysAllocString(c.initial);
+        const OLECHAR* source = c.offset < 0 ? nullptr : b + c.offset;
+        ASSERT_EQ(SysReAllocStringLen(&b, source, c.length), TRUE);
+        EXPECT_EQ(std::u16string_view(b, SysStringLen(b)), c.expected) << c.offset << " " << c.length;
+        EXPECT_EQ(b[c.length], u'\0');
+        SysFreeString(b);
+    }
+    BSTR b = SysAllocString(u"abcdef");
+    ASSERT_EQ(SysReAllocString(&b, b + 2), TRUE);
+    EXPECT_EQ(std::u16string_view(b, SysStringLen(b)), u"cdef");
+    ASSERT_EQ(SysReAllocString(&b, b), TRUE);
+    EXPECT_EQ(std::u16string_view(b, SysStringLen(b)), u"cdef");
+    SysFreeString(b);
+    BSTR none = nullptr;
+    ASSERT_EQ(SysReAllocStringLen(&none, nullptr, 2), TRUE);
+    EXPECT_EQ(std::u16string_view(none, 2), std::u16string_view(u"\0\0", 2));
+    SysFreeString(none);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "counting_object.h"
 #include "variant_text.h"
 
 namespace automation::testing {
@@ -104,13 +105,24 @@ std::vector<std::string> TwoAndAHalf(const char* currencyDecimal = "DECIMAL 2.5"
             "CY 2.5000", "DATE 2.5", text,    "BOOL -1", currencyDecimal};
 }
 
+// Between the signed and the unsigned integer of one width VariantChangeTypeEx copies the bits
+// (Windows: VT_I2 -1 becomes VT_UI2 65535, not an overflow; the Var... functions do overflow).
+std::vector<std::string> SameWidthBits(std::vector<std::string> expected, VARTYPE target, const char* bits) {
+    for (std::size_t t = 0; t < kTargetCount; ++t) {
+        if (kScalarTargets[t] == target) expected[t] = bits;
+    }
+    return expected;
+}
+
 TEST(ChangeTypeMatrix, NegativeLargeAndFractionalValues) {
+    const std::vector<std::string> minusOneAs32 =
+        SameWidthBits(SameWidthBits(MinusOne(), VT_UI4, "UI4 4294967295"), VT_UINT, "UINT 4294967295");
     const std::vector<MatrixRow> rows = {
-        {"I1 -1", I1(-1), MinusOne()},
-        {"I2 -1", I2(-1), MinusOne()},
-        {"I4 -1", I4(-1), MinusOne()},
-        {"I8 -1", I8(-1), MinusOne()},
-        {"INT -1", Int(-1), MinusOne()},
+        {"I1 -1", I1(-1), SameWidthBits(MinusOne(), VT_UI1, "UI1 255")},
+        {"I2 -1", I2(-1), SameWidthBits(MinusOne(), VT_UI2, "UI2 65535")},
+        {"I4 -1", I4(-1), minusOneAs32},
+        {"I8 -1", I8(-1), SameWidthBits(MinusOne(), VT_UI8, "UI8 18446744073709551615")},
+        {"INT -1", Int(-1), minusOneAs32},
         {"R4 -1", R4(-1), MinusOne()},
         {"R8 -1", R8(-1), MinusOne()},
         {"CY -1", Cy(-10000), MinusOne("DECIMAL -1.0000")},
@@ -223,15 +235,19 @@ TEST(ChangeTypeOverflow, OutOfRangeValuesFail) {
         {I4(32768), VT_I2, kOverflow},
         {I4(-32769), VT_I2, kOverflow},
         {I4(65536), VT_UI2, kOverflow},
-        {I2(-1), VT_UI2, kOverflow},
+        {I2(-1), VT_UI2, "UI2 65535"},  // Windows: same width, the bits are copied
         {I8(2147483648LL), VT_I4, kOverflow},
         {I8(-2147483649LL), VT_INT, kOverflow},
         {I8(-1), VT_UI4, kOverflow},
         {I8(4294967296LL), VT_UINT, kOverflow},
-        {UI8(9223372036854775808ULL), VT_I8, kOverflow},
+        {UI8(9223372036854775808ULL), VT_I8, "I8 -9223372036854775808"},  // Windows: same width
         {UI8(9223372036854775807ULL), VT_I8, "I8 9223372036854775807"},
-        {I8(-1), VT_UI8, kOverflow},
-        {UI4(4294967295u), VT_I4, kOverflow},
+        {I8(-1), VT_UI8, "UI8 18446744073709551615"},  // Windows: same width
+        {UI4(4294967295u), VT_I4, "I4 -1"},            // Windows: same width
+        {UI2(65535), VT_I1, kOverflow},
+        {UI4(4294967295u), VT_I8, "I8 4294967295"},
+        {I1(-1), VT_UI2, kOverflow},  // a different width: the value must fit
+        {UInt(4294967295u), VT_INT, "INT -1"},
         {R8(2147483647.5), VT_I4, kOverflow},
         {R8(-2147483648.5), VT_I4, "I4 -2147483648"},
         {R8(9223372036854775808.0), VT_I8, kOverflow},
@@ -333,7 +349,7 @@ TEST(ChangeTypeText, NumbersFormatInTheInvariantCulture) {
         {R8(2.0 / 3.0), VT_BSTR, "BSTR \"0.666666666666667\""},
         {R8(1e15), VT_BSTR, "BSTR \"1E+15\""},
         {R8(123456789012345.0), VT_BSTR, "BSTR \"123456789012345\""},
-        {R8(0.00001), VT_BSTR, "BSTR \"1E-05\""},
+        {R8(0.00001), VT_BSTR, "BSTR \"0.00001\""},  // plain digits, as Windows writes it
         {R8(0.0001), VT_BSTR, "BSTR \"0.0001\""},
         {R8(-1.5), VT_BSTR, "BSTR \"-1.5\""},
         {R8(-0.0), VT_BSTR, "BSTR \"0\""},
@@ -354,6 +370,40 @@ TEST(ChangeTypeText, NumbersFormatInTheInvariantCulture) {
         {I1(-5), VT_BSTR, "BSTR \"-5\""},
         {UI8(18446744073709551615ULL), VT_BSTR, "BSTR \"18446744073709551615\""},
         {I8(std::numeric_limits<long long>::min()), VT_BSTR, "BSTR \"-9223372036854775808\""},
+    });
+}
+
+// Doubles and floats as Windows writes them: at most 15 (double) or 7 (float) significant digits,
+// rounded half away from zero, plain digits while they fit in that many places, the exponent form
+// (at least two exponent digits) beyond. Source: recorded Windows results of VarBstrFromR8 /
+// VarBstrFromR4; rows marked "ruling" apply the same rule where no result was recorded.
+TEST(ChangeTypeText, RealsFormatAsWindowsWritesThem) {
+    ExpectAll({
+        {R8(0.1 + 0.2), VT_BSTR, "BSTR \"0.3\""},
+        {R8(1.0 / 3.0), VT_BSTR, "BSTR \"0.333333333333333\""},
+        {R8(5.6789e-11), VT_BSTR, "BSTR \"0.000000000056789\""},
+        {R8(-5.6789e-11), VT_BSTR, "BSTR \"-0.000000000056789\""},
+        {R8(1e-15), VT_BSTR, "BSTR \"0.000000000000001\""},  // ruling
+        {R8(1e-16), VT_BSTR, "BSTR \"1E-16\""},
+        {R8(1.0 / 3.0 * 1e-10), VT_BSTR, "BSTR \"3.33333333333333E-11\""},
+        {R8(0.0123456789012345678), VT_BSTR, "BSTR \"1.23456789012346E-02\""},  // ruling
+        {R8(123456789012345.0), VT_BSTR, "BSTR \"123456789012345\""},
+        {R8(1234567890123456.0), VT_BSTR, "BSTR \"1.23456789012346E+15\""},
+        {R8(999999999999999.5), VT_BSTR, "BSTR \"1E+15\""},
+        {R8(100000000000000.0), VT_BSTR, "BSTR \"100000000000000\""},
+        {R8(1.5e-300), VT_BSTR, "BSTR \"1.5E-300\""},
+        {R8(1.7976931348623157e308), VT_BSTR, "BSTR \"1.79769313486232E+308\""},
+        {R8(2.5), VT_BSTR, "BSTR \"2.5\""},
+        {R8(0.000123), VT_BSTR, "BSTR \"0.000123\""},
+        {R4(654322.23456f), VT_BSTR, "BSTR \"654322.3\""},
+        {R4(0.000005f), VT_BSTR, "BSTR \"0.000005\""},
+        {R4(0.0000001f), VT_BSTR, "BSTR \"0.0000001\""},  // ruling
+        {R4(0.00000001f), VT_BSTR, "BSTR \"1E-08\""},     // ruling
+        {R4(1.0e7f), VT_BSTR, "BSTR \"1E+07\""},
+        {R4(9999999.0f), VT_BSTR, "BSTR \"9999999\""},
+        {R4(3.4028235e38f), VT_BSTR, "BSTR \"3.402823E+38\""},
+        {R4(-2.5f), VT_BSTR, "BSTR \"-2.5\""},
+        {R4(0.1f), VT_BSTR, "BSTR \"0.1\""},
     });
 }
 
@@ -615,6 +665,204 @@ TEST(ChangeTypeSpecial, ByteArraysAndTextsConvert) {
     EXPECT_EQ(back.parray->rgsabound[0].cElements, 4u);
     EXPECT_EQ(std::memcmp(back.parray->pvData, u"hi", 4), 0);
     EXPECT_EQ(Convert(array, VT_ARRAY | VT_I4), kMismatch);
+}
+
+}  // namespace
+}  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// The managed bridge's conversion keeps the value: the same-width rows overflow there (ruling: a
+// .NET parameter takes the value or refuses it), everything else is VariantChangeTypeEx.
+TEST(ChangeTypeKeepingValue, RefusesWhereVariantChangeTypeExCopiesBits) {
+    struct Row {
+        Variant source;
+        VARTYPE target;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {I4(-1), VT_UI4, kOverflow},    {I2(-1), VT_UI2, kOverflow},
+        {I1(-1), VT_UI1, kOverflow},    {UI8(1ULL << 63), VT_I8, kOverflow},
+        {Int(-1), VT_UINT, kOverflow},  {I4(7), VT_UI4, "UI4 7"},
+        {Str(u"12"), VT_UI2, "UI2 12"}, {Date(36526.5), VT_BSTR, "BSTR \"1/1/2000 12:00:00 PM\""},
+    };
+    for (const Row& row : rows) {
+        Variant out;
+        const HRESULT hr =
+            AutomationChangeTypeKeepingValue(&out, &row.source, LOCALE_USER_DEFAULT, 0, row.target);
+        char failure[32];
+        std::snprintf(failure, sizeof failure, "error 0x%08X", static_cast<unsigned>(hr));
+        EXPECT_EQ(FAILED(hr) ? std::string(failure) : Describe(out), row.expected) << Describe(row.source);
+    }
+}
+
+}  // namespace
+}  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// An object that answers IUnknown only.
+class PlainUnknown final : public IUnknown {
+  public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        *out = nullptr;
+        if (riid != IID_IUnknown) return E_NOINTERFACE;
+        *out = this;
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references; }
+    ULONG references = 1;
+};
+
+// Objects to scalars. Source: VariantChangeType's documentation (an object converts through its
+// default member, DISPID_VALUE, unless VARIANT_NOVALUEPROP is given); which targets refuse without
+// calling it and what a failing default member gives are rulings.
+TEST(ChangeTypeObjects, DefaultMemberOrRefusal) {
+    CountingObject* object = CountingObject::Create();
+    PlainUnknown plain;
+    struct Row {
+        VARTYPE sourceType;
+        bool dispatch;  // the object, or the one that answers IUnknown only
+        VARTYPE target;
+        USHORT flags;
+        std::string expected;
+        bool called;
+    };
+    const Row rows[] = {
+        {VT_DISPATCH, true, VT_I4, 0, "I4 42", true},                         // doc
+        {VT_DISPATCH, true, VT_BSTR, 0, "BSTR \"42\"", true},                 // doc
+        {VT_DISPATCH, true, VT_R8, 0, "R8 42", true},                         // doc
+        {VT_DISPATCH, true, VT_BOOL, 0, "BOOL -1", true},                     // doc
+        {VT_DISPATCH, true, VT_UI1, 0, "UI1 42", true},                       // doc
+        {VT_UNKNOWN, true, VT_I4, 0, "I4 42", true},                          // doc: through IDispatch
+        {VT_DISPATCH, true, VT_I4, VARIANT_NOVALUEPROP, kMismatch, false},    // doc
+        {VT_DISPATCH, true, VT_EMPTY, 0, kMismatch, false},                   // ruling
+        {VT_DISPATCH, true, VT_NULL, 0, kMismatch, false},                    // ruling
+        {VT_DISPATCH, true, VT_ERROR, 0, kMismatch, true},                    // ruling: 42 is no error code
+        {VT_DISPATCH, true, VT_UNKNOWN, 0, "UNKNOWN", false},                 // doc: QueryInterface
+        {VT_UNKNOWN, true, VT_DISPATCH, 0, "DISPATCH", false},                // doc
+        {VT_UNKNOWN, false, VT_I4, 0, kMismatch, false},                      // ruling: no IDispatch
+        {VT_UNKNOWN, false, VT_DISPATCH, 0, kMismatch, false},                // doc: E_NOINTERFACE
+        {VT_UNKNOWN, false, VT_BSTR, VARIANT_NOVALUEPROP, kMismatch, false},  // doc
+    };
+    for (const Row& row : rows) {
+        VARIANT source;
+        VariantInit(&source);
+        source.vt = row.sourceType;
+        source.punkVal = row.dispatch ? static_cast<IUnknown*>(static_cast<IDispatch*>(object)) : &plain;
+        object->lastFlags = 0;
+        EXPECT_EQ(Convert(source, row.target, row.flags), row.expected)
+            << "vt " << row.sourceType << " -> " << row.target << " flags " << row.flags;
+        EXPECT_EQ(object->lastFlags != 0, row.called) << "vt " << row.sourceType << " -> " << row.target;
+    }
+    EXPECT_EQ(object->References(), 1u) << "every reference taken is given back";
+    EXPECT_EQ(plain.references, 1u);
+    object->Release();
+
+    // A null object has no default member.
+    VARIANT none;
+    VariantInit(&none);
+    none.vt = VT_DISPATCH;
+    EXPECT_EQ(Convert(none, VT_I4), kMismatch);            // ruling
+    EXPECT_EQ(Convert(none, VT_UNKNOWN), "UNKNOWN null");  // ruling: a null stays null
+    none.vt = VT_UNKNOWN;
+    EXPECT_EQ(Convert(none, VT_BSTR), kMismatch);  // ruling
+}
+
+// VT_VARIANT, VT_CLSID and references without a target, as sources and as targets. Source: the
+// documentation (DISP_E_BADVARTYPE for a type that is not a VARIANT type, E_INVALIDARG for a bad
+// argument); the split between DISP_E_BADVARTYPE and DISP_E_TYPEMISMATCH for VT_CLSID is a ruling.
+TEST(ChangeTypeSpecial, VariantClsidAndNullReferences) {
+    VARIANT plainVariant;
+    VariantInit(&plainVariant);
+    plainVariant.vt = VT_VARIANT;
+    EXPECT_EQ(Convert(plainVariant, VT_I4), "error 0x80020008");  // ruling: not a type a VARIANT holds
+    GUID guid{};
+    VARIANT clsid;
+    VariantInit(&clsid);
+    clsid.vt = VT_CLSID;
+    clsid.byref = &guid;
+    EXPECT_EQ(Convert(clsid, VT_BSTR), kMismatch);                         // ruling
+    EXPECT_EQ(Convert(I4(1), VT_CLSID), kMismatch);                        // ruling
+    EXPECT_EQ(Convert(I4(1), VT_VARIANT), "error 0x80020008");             // doc
+    EXPECT_EQ(Convert(I4(1), VT_BYREF | VT_VARIANT), "error 0x80020008");  // doc
+    EXPECT_EQ(Convert(I4(1), VT_ARRAY | VT_VARIANT), kMismatch);           // ruling: only byte arrays convert
+    for (VARTYPE vt : {VARTYPE(VT_BYREF | VT_I4), VARTYPE(VT_BYREF | VT_BSTR), VARTYPE(VT_BYREF | VT_VARIANT),
+                       VARTYPE(VT_BYREF | VT_DECIMAL), VARTYPE(VT_BYREF | VT_ARRAY | VT_I4)}) {
+        VARIANT reference;
+        VariantInit(&reference);
+        reference.vt = vt;
+        reference.byref = nullptr;
+        EXPECT_EQ(Convert(reference, VT_BSTR), "error 0x80070057") << vt;  // doc: E_INVALIDARG
+    }
+    // A reference to a VARIANT that holds a reference to a VARIANT.
+    Variant inner(5);
+    VARIANT first;
+    VariantInit(&first);
+    first.vt = VT_BYREF | VT_VARIANT;
+    first.pvarVal = &inner;
+    VARIANT second;
+    VariantInit(&second);
+    second.vt = VT_BYREF | VT_VARIANT;
+    second.pvarVal = &first;
+    EXPECT_EQ(Convert(first, VT_BSTR), "BSTR \"5\"");
+    EXPECT_EQ(Convert(second, VT_BSTR), "error 0x80070057");  // ruling
+}
+
+}  // namespace
+}  // namespace automation::testing
+
+namespace automation::testing {
+namespace {
+
+// Text to DECIMAL keeps the scale the text gives, as far as 29 significant digits and scale 28 reach,
+// rounding the rest half to even; the integer part must fit 96 bits. Source: VarDecFromStr's
+// documentation (DISP_E_OVERFLOW) and recorded Windows results; rows marked "ruling" otherwise.
+TEST(ChangeTypeDecimal, TextScaleForLargeNumbers) {
+    ExpectAll({
+        {Str(u"12345678901234567890.123456789012"), VT_DECIMAL, "DECIMAL 12345678901234567890.123456789"},
+        {Str(u"123456789012345678901234567.89"), VT_DECIMAL, "DECIMAL 123456789012345678901234567.89"},
+        {Str(u"0.1234567890123456789012345678901"), VT_DECIMAL, "DECIMAL 0.1234567890123456789012345679"},
+        {Str(u"1e28"), VT_DECIMAL, "DECIMAL 10000000000000000000000000000"},
+        {Str(u"1.5e27"), VT_DECIMAL, "DECIMAL 1500000000000000000000000000"},
+        {Str(u"1.0E+5"), VT_DECIMAL, "DECIMAL 100000"},  // ruling: an exponent leaves no fraction digits
+        {Str(u"100e-2"), VT_DECIMAL, "DECIMAL 1.00"},    // ruling: the digits after the shift are kept
+        {Str(u"-79228162514264337593543950335"), VT_DECIMAL, "DECIMAL -79228162514264337593543950335"},
+        {Str(u"79228162514264337593543950335.5"), VT_DECIMAL, kOverflow},  // rounds to 2^96
+        {Str(u"1e29"), VT_DECIMAL, kOverflow},
+        {Str(u"5E-29"), VT_DECIMAL, "DECIMAL 0.0000000000000000000000000000"},  // ruling
+        {R8(7.9e28), VT_DECIMAL, "DECIMAL 79000000000000000000000000000"},
+        {R8(8e28), VT_DECIMAL, kOverflow},
+    });
+}
+
+// Currency: four places, half to even, DISP_E_OVERFLOW beyond +-922337203685477.5807. Doubles
+// whose product with 10000 would lose units are scaled exactly (ruling: Windows multiplies in
+// double and gets 922337203685477.4784 for 922337203685477.5; the sound result is kept).
+TEST(ChangeTypeRounding, CurrencyEdges) {
+    ExpectAll({
+        {R8(0.00005), VT_CY, "CY 0.0000"},  // the double is just above 0.00005; its product is 0.5
+        {R8(-0.00005), VT_CY, "CY 0.0000"},
+        {R8(922337203685477.5), VT_CY, "CY 922337203685477.5000"},  // ruling (see above)
+        {R8(-922337203685477.5), VT_CY, "CY -922337203685477.5000"},
+        {R8(922337203685477.625), VT_CY, kOverflow},
+        {R8(-922337203685477.625), VT_CY, kOverflow},
+        {R8(123456789012.34567), VT_CY, "CY 123456789012.3457"},
+        {R4(1.1f), VT_CY, "CY 1.1000"},  // a float's own 7 digits, not its binary tail
+        {Dec(5, 5), VT_CY, "CY 0.0000"},
+        {Dec(15, 5, true), VT_CY, "CY -0.0002"},
+        {Dec(25, 5, true), VT_CY, "CY -0.0002"},
+        {Cy(-15000), VT_DECIMAL, "DECIMAL -1.5000"},
+        {Str(u"922337203685477.58065"), VT_CY, "CY 922337203685477.5806"},  // the tie goes to even
+        {Str(u"922337203685477.58075"), VT_CY, kOverflow},                  // ... and here to ...5808
+        {Str(u"-922337203685477.58085"), VT_CY, "CY -922337203685477.5808"},
+        {Str(u"-922337203685477.58095"), VT_CY, kOverflow},
+    });
 }
 
 }  // namespace

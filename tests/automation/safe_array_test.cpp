@@ -175,7 +175,8 @@ TEST(SafeArray, StringElementsAreCopiedInAndOut) {
 
 TEST(SafeArray, InterfaceElementsHoldReferences) {
     CountingObject* object = CountingObject::Create();
-    SAFEARRAY* array = SafeArrayCreateVector(VT_DISPATCH, 0, 3);
+    SAFEARRAYBOUND three{3, 0};  // not a vector: vectors are of fixed size and cannot be redimensioned
+    SAFEARRAY* array = SafeArrayCreate(VT_DISPATCH, 1, &three);
     ASSERT_NE(array, nullptr);
     for (LONG index = 0; index < 2; ++index) ASSERT_EQ(SafeArrayPutElement(array, &index, object), S_OK);
     EXPECT_EQ(object->References(), 3u);
@@ -330,6 +331,106 @@ TEST(SafeArray, CallerOwnedStorageIsNeverFreed) {
     EXPECT_EQ(object->References(), 1u);
     EXPECT_EQ(elements[0], nullptr);
     object->Release();
+}
+
+// Vectors. Source: SafeArrayCreateVector's documentation (one allocation holding descriptor and data;
+// FADF_FIXEDSIZE always set) and FADF_FIXEDSIZE's ("may not be resized or reallocated"). That
+// SafeArrayDestroyData keeps the memory of a vector (it belongs to the descriptor) is a ruling.
+TEST(SafeArray, VectorsAreOneFixedBlock) {
+    SAFEARRAY* vector = SafeArrayCreateVector(VT_BSTR, -2, 3);
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(vector->fFeatures, FADF_FIXEDSIZE | FADF_HAVEVARTYPE | FADF_BSTR);
+    EXPECT_EQ(static_cast<char*>(vector->pvData), reinterpret_cast<char*>(vector) + 32) << "data follows";
+    LONG index = -1;
+    Bstr text(u"x");
+    ASSERT_EQ(SafeArrayPutElement(vector, &index, text.Get()), S_OK);
+    SAFEARRAYBOUND bigger{5, 0};
+    EXPECT_EQ(SafeArrayRedim(vector, &bigger), E_INVALIDARG);
+    EXPECT_EQ(vector->rgsabound[0].cElements, 3u);
+    void* data = vector->pvData;
+    EXPECT_EQ(SafeArrayDestroyData(vector), S_OK) << "frees the strings (the sanitizer build checks)";
+    EXPECT_EQ(vector->pvData, data);
+    BSTR element = reinterpret_cast<BSTR>(1);
+    ASSERT_EQ(SafeArrayGetElement(vector, &index, &element), S_OK);
+    EXPECT_EQ(element, nullptr);
+    EXPECT_EQ(SafeArrayDestroy(vector), S_OK);
+
+    struct Case {
+        VARTYPE vt;
+        USHORT features;
+    };
+    for (const Case& c : {Case{VT_I4, FADF_FIXEDSIZE | FADF_HAVEVARTYPE},
+                          Case{VT_VARIANT, FADF_FIXEDSIZE | FADF_HAVEVARTYPE | FADF_VARIANT},
+                          Case{VT_DISPATCH, FADF_FIXEDSIZE | FADF_HAVEIID | FADF_DISPATCH},
+                          Case{VT_UNKNOWN, FADF_FIXEDSIZE | FADF_HAVEIID | FADF_UNKNOWN}}) {
+        SAFEARRAY* array = SafeArrayCreateVector(c.vt, 0, 0);
+        ASSERT_NE(array, nullptr) << c.vt;
+        EXPECT_EQ(array->fFeatures, c.features) << c.vt;
+        VARTYPE vt = VT_EMPTY;
+        EXPECT_EQ(SafeArrayGetVartype(array, &vt), S_OK);
+        EXPECT_EQ(vt, c.vt);
+        EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+    }
+    // A copy is an ordinary array again and may grow.
+    SAFEARRAY* fixed = SafeArrayCreateVector(VT_I2, 0, 2);
+    SAFEARRAY* copy = nullptr;
+    ASSERT_EQ(SafeArrayCopy(fixed, &copy), S_OK);
+    EXPECT_EQ(SafeArrayRedim(copy, &bigger), S_OK);
+    SafeArrayDestroy(copy);
+    SafeArrayDestroy(fixed);
+}
+
+// Source: SafeArrayCreateVectorEx's documentation (pvExtra is the interface identifier of
+// VT_DISPATCH / VT_UNKNOWN elements); VT_RECORD needs record information this layer does not offer.
+TEST(SafeArray, VectorExKeepsTheInterfaceIdentifier) {
+    const GUID custom = {0x12345678, 0x1234, 0x5678, {1, 2, 3, 4, 5, 6, 7, 8}};
+    SAFEARRAY* array = SafeArrayCreateVectorEx(VT_UNKNOWN, 0, 2, const_cast<GUID*>(&custom));
+    ASSERT_NE(array, nullptr);
+    EXPECT_TRUE(*reinterpret_cast<GUID*>(reinterpret_cast<char*>(array) - 16) == custom);
+    SafeArrayDestroy(array);
+    SAFEARRAY* plain = SafeArrayCreateVectorEx(VT_R8, 1, 4, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->fFeatures, FADF_FIXEDSIZE | FADF_HAVEVARTYPE);
+    SafeArrayDestroy(plain);
+    EXPECT_EQ(SafeArrayCreateVectorEx(VT_RECORD, 0, 1, nullptr), nullptr);
+    EXPECT_EQ(SafeArrayCreateVectorEx(VT_EMPTY, 0, 1, nullptr), nullptr);
+    EXPECT_EQ(SafeArrayCreateVectorEx(VT_VARIANT, 0, 0xFFFFFFFFu, nullptr), nullptr) << "too large";
+}
+
+// Source: SafeArrayCopyData's documentation (the target is set up by the caller, keeps its own
+// storage, and gets E_INVALIDARG when it does not match); equal element counts with other lower
+// bounds are accepted (ruling: the data is copied element by element).
+TEST(SafeArray, CopyDataResults) {
+    SAFEARRAYBOUND two{2, 0};
+    SAFEARRAYBOUND twoElsewhere{2, 7};
+    SAFEARRAYBOUND square[] = {{1, 0}, {2, 0}};
+    SAFEARRAY* source = SafeArrayCreate(VT_I4, 1, &two);
+    SAFEARRAY* shifted = SafeArrayCreate(VT_I4, 1, &twoElsewhere);
+    SAFEARRAY* wider = SafeArrayCreate(VT_R8, 1, &two);
+    SAFEARRAY* flat = SafeArrayCreate(VT_I4, 2, square);
+    SAFEARRAY* vector = SafeArrayCreateVector(VT_I4, 0, 2);
+    SAFEARRAY* noData = nullptr;
+    ASSERT_EQ(SafeArrayAllocDescriptorEx(VT_I4, 1, &noData), S_OK);
+    noData->rgsabound[0] = two;
+    LONG index = 1, value = 42;
+    SafeArrayPutElement(source, &index, &value);
+    struct Case {
+        SAFEARRAY* target;
+        HRESULT expected;
+    };
+    for (const Case& c :
+         {Case{shifted, S_OK}, Case{vector, S_OK}, Case{wider, E_INVALIDARG}, Case{flat, E_INVALIDARG},
+          Case{noData, E_INVALIDARG}, Case{nullptr, E_INVALIDARG}}) {
+        EXPECT_EQ(SafeArrayCopyData(source, c.target), c.expected);
+    }
+    EXPECT_EQ(SafeArrayCopyData(nullptr, vector), E_INVALIDARG);
+    index = 8;
+    LONG out = 0;
+    ASSERT_EQ(SafeArrayGetElement(shifted, &index, &out), S_OK);
+    EXPECT_EQ(out, 42);
+    void* vectorData = vector->pvData;
+    EXPECT_EQ(static_cast<LONG*>(vectorData)[1], 42) << "the vector keeps its own storage";
+    for (SAFEARRAY* array : {source, shifted, wider, flat, vector, noData}) SafeArrayDestroy(array);
 }
 
 }  // namespace

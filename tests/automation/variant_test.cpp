@@ -2,6 +2,7 @@
 // by a reference-counting object.
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +174,95 @@ TEST(VariantCopyInd, DereferencesOneLevel) {
     VariantInit(&nullReference);
     nullReference.vt = VT_BYREF | VT_I4;
     EXPECT_EQ(VariantCopyInd(&out, &nullReference), E_INVALIDARG);
+}
+
+// Source: VariantClear's documentation ("clears a VARIANTARG by setting the vt field to VT_EMPTY"):
+// whatever it frees, the value bytes are left as they were.
+TEST(VariantClear, SetsTheTypeAndLeavesTheValueBytes) {
+    struct Case {
+        Variant value;
+    };
+    const std::vector<Variant> values = {I4(0x12345678),     R8(2.5),      Cy(-15000), Dec(15, 1, true),
+                                         Bool(VARIANT_TRUE), Date(36526.5)};
+    for (const Variant& value : values) {
+        VARIANT v;
+        std::memcpy(&v, &value, sizeof(VARIANT));
+        v.wReserved1 = 0x1111;
+        VARIANT before;
+        std::memcpy(&before, &v, sizeof(VARIANT));
+        ASSERT_EQ(VariantClear(&v), S_OK);
+        EXPECT_EQ(v.vt, VT_EMPTY);
+        EXPECT_EQ(std::memcmp(reinterpret_cast<char*>(&v) + 2, reinterpret_cast<char*>(&before) + 2,
+                              sizeof(VARIANT) - 2),
+                  0)
+            << Describe(value);
+    }
+    // A string is freed, but the pointer bytes stay (they now dangle, as on Windows).
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = SysAllocString(u"gone");
+    BSTR freed = text.bstrVal;
+    ASSERT_EQ(VariantClear(&text), S_OK);
+    EXPECT_EQ(text.vt, VT_EMPTY);
+    EXPECT_EQ(text.bstrVal, freed);
+}
+
+// Source: VariantCopy's documentation (a VT_BSTR is copied with a new string); a null BSTR stays a
+// null BSTR of type VT_BSTR (ruling: nothing to allocate, and a null BSTR is the empty text).
+TEST(VariantCopy, NullStringStaysNull) {
+    VARIANT source;
+    VariantInit(&source);
+    source.vt = VT_BSTR;
+    source.bstrVal = nullptr;
+    Variant copy(I4(1));
+    ASSERT_EQ(VariantCopy(&copy, &source), S_OK);
+    EXPECT_EQ(copy.vt, VT_BSTR);
+    EXPECT_EQ(copy.bstrVal, nullptr);
+    Variant indirect;
+    VARIANT reference;
+    VariantInit(&reference);
+    reference.vt = VT_BYREF | VT_BSTR;
+    BSTR none = nullptr;
+    reference.pbstrVal = &none;
+    ASSERT_EQ(VariantCopyInd(&indirect, &reference), S_OK);
+    EXPECT_EQ(indirect.vt, VT_BSTR);
+    EXPECT_EQ(indirect.bstrVal, nullptr);
+}
+
+// References VariantCopyInd cannot follow. Source: its documentation lists DISP_E_BADVARTYPE for a
+// type that is not a VARIANT type and E_INVALIDARG for an argument that is not valid; the rows with
+// VT_CLSID and VT_RECORD are rulings (no VARIANT holds a CLSID; records are not supported here).
+TEST(VariantCopyInd, RefusesReferencesItCannotFollow) {
+    GUID guid{};
+    LONG value = 1;
+    Variant badInner;
+    badInner.vt = 15;
+    struct Case {
+        VARTYPE vt;
+        void* target;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {VT_BYREF | VT_I4, nullptr, E_INVALIDARG},
+        {VT_BYREF | VT_VARIANT, nullptr, E_INVALIDARG},
+        {VT_BYREF | VT_CLSID, &guid, DISP_E_BADVARTYPE},  // ruling
+        {VT_BYREF | VT_RECORD, &value, E_NOTIMPL},        // ruling
+        {VT_BYREF | VT_EMPTY, &value, DISP_E_BADVARTYPE},
+        {VT_BYREF | VT_NULL, &value, DISP_E_BADVARTYPE},
+        {VT_BYREF | 15, &value, DISP_E_BADVARTYPE},
+        {VT_BYREF | VT_VARIANT, &badInner, DISP_E_BADVARTYPE},
+    };
+    for (const Case& c : cases) {
+        VARIANT reference;
+        VariantInit(&reference);
+        reference.vt = c.vt;
+        reference.byref = c.target;
+        Variant out(u"kept");
+        EXPECT_EQ(VariantCopyInd(&out, &reference), c.expected) << c.vt;
+        EXPECT_EQ(Describe(out), "BSTR \"kept\"") << "a refused copy leaves the destination alone";
+    }
+    badInner.vt = VT_EMPTY;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The BSTR allocator. Layout: [4-byte byte length][text][zero OLECHAR]; the BSTR points at the text.
+// The BSTR allocator. Layout: [4 unused bytes][4-byte byte length][text][zero OLECHAR]; the BSTR points
+// at the text, which is 8-byte aligned as on 64-bit Windows (allocators and clients rely on it).
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,7 @@ std::int64_t LiveSafeArrays() noexcept;
 
 namespace {
 
+constexpr std::size_t kHeader = 8;  // malloc's alignment (16) plus 8 keeps the text 8-byte aligned
 constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 // Room for the prefix, the zero terminator and the byte that an odd byte length leaves over.
 constexpr UINT kMaxBytes = std::numeric_limits<UINT>::max() - 16;
@@ -34,16 +37,21 @@ std::uint32_t* Prefix(BSTR b) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<char*>(b) - kPrefix);
 }
 
+void* Block(BSTR b) {
+    return reinterpret_cast<char*>(b) - kHeader;
+}
+
 // A BSTR of byteLength bytes, copied from source or zero-filled when source is null.
 BSTR Allocate(const void* source, UINT byteLength) {
     if (byteLength > kMaxBytes || AllocationMustFail()) return nullptr;
-    const std::size_t total = kPrefix + std::size_t{byteLength} + sizeof(OLECHAR) + 1;
+    const std::size_t total = kHeader + std::size_t{byteLength} + sizeof(OLECHAR) + 1;
     auto* block = static_cast<char*>(std::malloc(total));
     if (!block) return nullptr;
     g_liveBstrs.fetch_add(1, std::memory_order_relaxed);
     const std::uint32_t length = byteLength;
-    std::memcpy(block, &length, kPrefix);
-    char* text = block + kPrefix;
+    std::memset(block, 0, kHeader - kPrefix);
+    std::memcpy(block + kHeader - kPrefix, &length, kPrefix);
+    char* text = block + kHeader;
     if (source) {
         std::memcpy(text, source, byteLength);
     } else {
@@ -81,9 +89,23 @@ BSTR STDAPICALLTYPE SysAllocStringByteLen(LPCSTR psz, UINT len) {
 
 INT STDAPICALLTYPE SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len) {
     if (!pbstr) return FALSE;
-    // Allocate before freeing: psz may point into the old string.
-    BSTR fresh = SysAllocStringLen(psz, len);
+    if (len > kMaxBytes / sizeof(OLECHAR)) return FALSE;
+    // Windows grows the block in place, so a source inside the old string (or none at all) reads
+    // the old text; here that text is copied only as far as it reaches and the rest is zeros.
+    BSTR old = *pbstr;
+    const OLECHAR* from = psz ? psz : old;
+    UINT available = len;
+    const auto at = reinterpret_cast<std::uintptr_t>(from);
+    const auto begin = reinterpret_cast<std::uintptr_t>(old);
+    const std::uintptr_t end = begin + SysStringLen(old) * sizeof(OLECHAR);
+    if (old && at >= begin && at <= end) {
+        available = std::min<UINT>(len, static_cast<UINT>((end - at) / sizeof(OLECHAR)));
+    } else if (!psz) {
+        available = 0;
+    }
+    BSTR fresh = SysAllocStringLen(nullptr, len);
     if (!fresh) return FALSE;
+    if (available) std::memcpy(fresh, from, available * sizeof(OLECHAR));
     SysFreeString(*pbstr);
     *pbstr = fresh;
     return TRUE;
@@ -99,7 +121,7 @@ INT STDAPICALLTYPE SysReAllocString(BSTR* pbstr, const OLECHAR* psz) {
 void STDAPICALLTYPE SysFreeString(BSTR bstrString) {
     if (!bstrString) return;
     g_liveBstrs.fetch_sub(1, std::memory_order_relaxed);
-    std::free(Prefix(bstrString));
+    std::free(Block(bstrString));
 }
 
 UINT STDAPICALLTYPE SysStringByteLen(BSTR bstr) {

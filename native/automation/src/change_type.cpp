@@ -1,6 +1,7 @@
 // VariantChangeType(Ex): coercion between the automation types with the Windows rules -- integers
 // round half to even and fail with DISP_E_OVERFLOW out of range, texts are parsed and formatted in
-// the invariant culture, VT_BOOL is -1 / 0, dates are OLE dates, decimals and currency stay exact.
+// the culture the LCID names (en-US, invariant, or the process culture), VT_BOOL is -1 / 0, dates are
+// OLE dates, decimals and currency stay exact. The Var<To>From<From> functions share this core.
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -8,10 +9,11 @@
 
 #include <automation/oleauto.h>
 
+#include <automation/vartype.h>
+#include "coercion.h"
 #include "decimal.h"
 #include "number_text.h"
 #include "ole_date.h"
-#include <automation/vartype.h>
 
 namespace automation::internal {
 
@@ -282,10 +284,31 @@ HRESULT ToCurrency(const Number& n, std::int64_t& out) {
         }
         case Number::Real: {
             if (!std::isfinite(n.r)) return DISP_E_OVERFLOW;
-            const double scaled = RoundHalfEven(n.r * 10000.0);
-            if (scaled < -9223372036854775808.0 || scaled >= 9223372036854775808.0) return DISP_E_OVERFLOW;
-            out = static_cast<std::int64_t>(scaled);
-            return S_OK;
+            const double product = n.r * 10000.0;
+            if (std::fabs(product) < 9007199254740992.0) {  // 2^53: the product carries the fraction
+                out = static_cast<std::int64_t>(RoundHalfEven(product));
+                return S_OK;
+            }
+            // Beyond 2^53 the product would round away whole units (922337203685477.5 became
+            // ...477.4784): scale the exact binary value instead.
+            if (std::fabs(n.r) >= 1e15) return DISP_E_OVERFLOW;
+            int exponent = 0;
+            const double mantissa = std::frexp(std::fabs(n.r), &exponent);
+            const auto bits =
+                static_cast<std::uint64_t>(std::ldexp(mantissa, 53));  // value = bits * 2^(exponent-53)
+            UInt128 scaled = UInt128(bits) * 10000;
+            const int shift = 53 - exponent;
+            if (shift > 0) {
+                const UInt128 half = UInt128(1) << (shift - 1);
+                const UInt128 rest = scaled & ((UInt128(1) << shift) - 1);
+                scaled >>= shift;
+                if (rest > half || (rest == half && (scaled & 1))) ++scaled;
+            } else {
+                scaled <<= -shift;
+            }
+            negative = n.r < 0;
+            magnitude = scaled;
+            break;
         }
         case Number::Currency:
             out = n.i;
@@ -314,7 +337,7 @@ bool IsZero(const Number& n) {
 }
 
 // Reads a numeric source; DISP_E_TYPEMISMATCH for a text that is not a number.
-HRESULT ReadNumber(const VARIANT& source, Number& n) {
+HRESULT ReadNumber(const VARIANT& source, const CoercionOptions& options, Number& n) {
     switch (source.vt) {
         case VT_EMPTY:
             n.kind = Number::Signed, n.i = 0;
@@ -369,13 +392,14 @@ HRESULT ReadNumber(const VARIANT& source, Number& n) {
             return ReadDecimal(source.decVal, n.dec);
         case VT_BSTR:
             n.kind = Number::Text;
-            return ParseNumber(View(source.bstrVal), n.text) ? S_OK : DISP_E_TYPEMISMATCH;
+            return ParseNumber(View(source.bstrVal), n.text, options.culture->currency) ? S_OK
+                                                                                        : DISP_E_TYPEMISMATCH;
         default:
             return DISP_E_TYPEMISMATCH;
     }
 }
 
-HRESULT ToBool(const VARIANT& source, VARIANT_BOOL& out) {
+HRESULT ToBool(const VARIANT& source, const CoercionOptions& options, VARIANT_BOOL& out) {
     if (source.vt == VT_BSTR) {
         const std::u16string_view text = View(source.bstrVal);
         auto equals = [&](std::u16string_view word) {
@@ -390,23 +414,29 @@ HRESULT ToBool(const VARIANT& source, VARIANT_BOOL& out) {
         if (equals(u"true") || equals(u"#true#")) return out = VARIANT_TRUE, S_OK;
         if (equals(u"false") || equals(u"#false#")) return out = VARIANT_FALSE, S_OK;
         ParsedNumber number;
-        if (!ParseNumber(text, number)) return DISP_E_TYPEMISMATCH;
+        if (!ParseNumber(text, number, options.culture->currency)) return DISP_E_TYPEMISMATCH;
         double value = 0;
         if (!ToDouble(number, value)) value = 1;  // out of the double range, but certainly not zero
         out = value != 0 ? VARIANT_TRUE : VARIANT_FALSE;
         return S_OK;
     }
     Number n;
-    const HRESULT hr = ReadNumber(source, n);
+    const HRESULT hr = ReadNumber(source, options, n);
     if (FAILED(hr)) return hr;
     out = IsZero(n) ? VARIANT_FALSE : VARIANT_TRUE;
     return S_OK;
 }
 
-HRESULT ToDate(const VARIANT& source, DATE& out) {
-    if (source.vt == VT_BSTR) return ParseDate(View(source.bstrVal), out);
+HRESULT ToDate(const VARIANT& source, const CoercionOptions& options, DATE& out) {
+    if (source.vt == VT_BSTR) {
+        const HRESULT hr = ParseDate(View(source.bstrVal), out);
+        if (FAILED(hr)) return hr;
+        if (options.dateOnly) out = std::trunc(out);
+        if (options.timeOnly) out = std::fabs(out - std::trunc(out));
+        return S_OK;
+    }
     Number n;
-    HRESULT hr = ReadNumber(source, n);
+    HRESULT hr = ReadNumber(source, options, n);
     if (FAILED(hr)) return hr;
     double value = 0;
     if (FAILED(hr = ToReal(n, value))) return hr;
@@ -415,13 +445,13 @@ HRESULT ToDate(const VARIANT& source, DATE& out) {
     return S_OK;
 }
 
-HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
+HRESULT ToText(const VARIANT& source, const CoercionOptions& options, std::string& out) {
     switch (source.vt) {
         case VT_EMPTY:
             out.clear();
             return S_OK;
         case VT_BOOL:
-            if (flags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) {
+            if (options.boolAsWords) {
                 out = source.boolVal == VARIANT_FALSE ? "False" : "True";
             } else {
                 out = std::to_string(source.boolVal);
@@ -464,7 +494,9 @@ HRESULT ToText(const VARIANT& source, USHORT flags, std::string& out) {
             out = FormatReal(source.dblVal, 15);
             return S_OK;
         case VT_DATE:
-            return FormatDate(source.date, out);
+            return FormatDate(source.date,
+                              DateTextStyle{options.culture->twelveHour, options.dateOnly, options.timeOnly},
+                              out);
         case VT_CY: {
             DecimalValue value;
             Number n;
@@ -556,20 +588,20 @@ HRESULT ArrayConversion(const VARIANT& source, VARTYPE vt, VARIANT& out) {
 }
 
 // Converts a by-value source to a different type; out is VT_EMPTY on entry.
-HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIANT& out, int depth) {
+HRESULT Coerce(const VARIANT& source, const CoercionOptions& options, VARTYPE vt, VARIANT& out, int depth) {
     if ((source.vt & VT_ARRAY) || (vt & VT_ARRAY)) return ArrayConversion(source, vt, out);
     if (source.vt == VT_DISPATCH || source.vt == VT_UNKNOWN) {
         if (vt == VT_DISPATCH || vt == VT_UNKNOWN) return ToInterface(source, vt, out);
-        if (vt == VT_EMPTY || vt == VT_NULL || (flags & VARIANT_NOVALUEPROP) || depth > 0)
+        if (vt == VT_EMPTY || vt == VT_NULL || options.noValueProperty || depth > 0)
             return DISP_E_TYPEMISMATCH;
         VARIANT value;
-        HRESULT hr = ValueProperty(source, lcid, value);
+        HRESULT hr = ValueProperty(source, options.lcid, value);
         if (FAILED(hr)) return hr;
         if (value.vt == vt) {
             std::memcpy(&out, &value, sizeof(VARIANT));
             return S_OK;
         }
-        hr = Coerce(value, lcid, flags, vt, out, depth + 1);
+        hr = Coerce(value, options, vt, out, depth + 1);
         VariantClear(&value);
         return hr;
     }
@@ -589,6 +621,14 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         return DISP_E_TYPEMISMATCH;
     }
     HRESULT hr = S_OK;
+    if (options.sameWidthAsBits && IsIntegerType(from) && IsIntegerType(vt) &&
+        BitWidth(from) == BitWidth(vt) && IsSignedType(from) != IsSignedType(vt)) {
+        // VariantChangeTypeEx reinterprets between the signed and unsigned integer of one width
+        // (VT_I2 -1 is VT_UI2 65535), where the Var... functions overflow.
+        std::memcpy(&out.llVal, &source.llVal, sizeof out.llVal);
+        out.vt = vt;
+        return S_OK;
+    }
     if (IsIntegerType(vt)) {
         if (from == VT_BOOL) {
             // Booleans wrap into integers: VARIANT_TRUE is 255 as VT_UI1, 65535 as VT_UI2.
@@ -601,7 +641,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
             return StoreInteger(bits, vt, out);
         }
         Number n;
-        if (FAILED(hr = ReadNumber(source, n))) return hr;
+        if (FAILED(hr = ReadNumber(source, options, n))) return hr;
         return StoreInteger(n, vt, out);
     }
     switch (vt) {
@@ -609,7 +649,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_R8: {
             Number n;
             double value = 0;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToReal(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToReal(n, value))) return hr;
             if (vt == VT_R4) {
                 if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
                     return DISP_E_OVERFLOW;
@@ -624,7 +664,7 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_CY: {
             Number n;
             std::int64_t value = 0;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToCurrency(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToCurrency(n, value))) return hr;
             out.vt = VT_CY;
             out.cyVal.int64 = value;
             return S_OK;
@@ -632,28 +672,28 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
         case VT_DECIMAL: {
             Number n;
             DecimalValue value;
-            if (FAILED(hr = ReadNumber(source, n)) || FAILED(hr = ToDecimal(n, value))) return hr;
+            if (FAILED(hr = ReadNumber(source, options, n)) || FAILED(hr = ToDecimal(n, value))) return hr;
             out.decVal = WriteDecimal(value);
             out.vt = VT_DECIMAL;
             return S_OK;
         }
         case VT_BOOL: {
             VARIANT_BOOL value = VARIANT_FALSE;
-            if (FAILED(hr = ToBool(source, value))) return hr;
+            if (FAILED(hr = ToBool(source, options, value))) return hr;
             out.vt = VT_BOOL;
             out.boolVal = value;
             return S_OK;
         }
         case VT_DATE: {
             DATE value = 0;
-            if (FAILED(hr = ToDate(source, value))) return hr;
+            if (FAILED(hr = ToDate(source, options, value))) return hr;
             out.vt = VT_DATE;
             out.date = value;
             return S_OK;
         }
         case VT_BSTR: {
             std::string text;
-            if (FAILED(hr = ToText(source, flags, text))) return hr;
+            if (FAILED(hr = ToText(source, options, text))) return hr;
             BSTR value = NewBstr(text);
             if (!value) return E_OUTOFMEMORY;
             out.vt = VT_BSTR;
@@ -670,18 +710,15 @@ HRESULT Coerce(const VARIANT& source, LCID lcid, USHORT flags, VARTYPE vt, VARIA
 
 }  // namespace
 
-}  // namespace automation::internal
-
-extern "C" {
-
-HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid, USHORT wFlags,
-                            VARTYPE vt) {
-    using namespace automation::internal;
+HRESULT ChangeType(VARIANT* pvargDest, const VARIANT* pvarSrc, const CoercionOptions& options, VARTYPE vt) {
     if (!pvargDest || !pvarSrc) return E_INVALIDARG;
     if (!IsValidVariantType(pvarSrc->vt) || !IsValidVariantType(vt) || (vt & VT_BYREF) ||
         ((vt & VT_TYPEMASK) == VT_VARIANT && !(vt & VT_ARRAY))) {
         return DISP_E_BADVARTYPE;
     }
+    // VT_VARIANT exists only by reference or as an array element: as a source on its own it is as bad
+    // a type as it is as a target.
+    if (pvarSrc->vt == VT_VARIANT) return DISP_E_BADVARTYPE;
     if ((vt & VT_TYPEMASK) == VT_RECORD || (vt & VT_TYPEMASK) == VT_CLSID) return DISP_E_TYPEMISMATCH;
     // The result is built apart, so that the destination may be the source itself and is left
     // untouched when the conversion fails. A reference is first copied into a by-value VARIANT.
@@ -695,7 +732,7 @@ HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTA
     }
     VARIANT result;
     VariantInit(&result);
-    hr = source->vt == vt ? VariantCopy(&result, source) : Coerce(*source, lcid, wFlags, vt, result, 0);
+    hr = source->vt == vt ? VariantCopy(&result, source) : Coerce(*source, options, vt, result, 0);
     VariantClear(&dereferenced);
     if (FAILED(hr)) {
         VariantClear(&result);
@@ -710,8 +747,40 @@ HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTA
     return S_OK;
 }
 
-HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, USHORT wFlags, VARTYPE vt) {
-    return VariantChangeTypeEx(pvargDest, pvarSrc, LOCALE_INVARIANT, wFlags, vt);
+}  // namespace automation::internal
+
+extern "C" {
+
+HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, LCID lcid,
+                                           USHORT wFlags, VARTYPE vt) {
+    using namespace automation::internal;
+    if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+    CoercionOptions options;
+    options.culture = FindCulture(lcid);
+    if (!options.culture) return E_INVALIDARG;
+    options.lcid = lcid;
+    options.noValueProperty = (wFlags & VARIANT_NOVALUEPROP) != 0;
+    options.boolAsWords = (wFlags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) != 0;
+    options.sameWidthAsBits = true;
+    return ChangeType(pvargDest, pvarSrc, options, vt);
+}
+
+HRESULT STDAPICALLTYPE AutomationChangeTypeKeepingValue(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
+                                                        LCID lcid, USHORT wFlags, VARTYPE vt) {
+    using namespace automation::internal;
+    if (!pvargDest || !pvarSrc) return E_INVALIDARG;
+    CoercionOptions options;
+    options.culture = FindCulture(lcid);
+    if (!options.culture) return E_INVALIDARG;
+    options.lcid = lcid;
+    options.noValueProperty = (wFlags & VARIANT_NOVALUEPROP) != 0;
+    options.boolAsWords = (wFlags & (VARIANT_ALPHABOOL | VARIANT_LOCALBOOL)) != 0;
+    return ChangeType(pvargDest, pvarSrc, options, vt);
+}
+
+HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc, USHORT wFlags,
+                                         VARTYPE vt) {
+    return VariantChangeTypeEx(pvargDest, pvarSrc, LOCALE_USER_DEFAULT, wFlags, vt);
 }
 
 }  // extern "C"

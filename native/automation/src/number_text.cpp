@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace automation::internal {
@@ -54,7 +55,7 @@ bool ParseBitPattern(std::u16string_view body, ParsedNumber& out) {
 
 }  // namespace
 
-bool ParseNumber(std::u16string_view text, ParsedNumber& out) {
+bool ParseNumber(std::u16string_view text, ParsedNumber& out, std::u16string_view currency) {
     out = ParsedNumber{};
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin])) ++begin;
@@ -76,6 +77,19 @@ bool ParseNumber(std::u16string_view text, ParsedNumber& out) {
         if (signSeen) return false;
         negative = body.back() == u'-', signSeen = true;
         body.remove_suffix(1);
+    }
+    // "$5", "-$5", "($5)", "5$", and the sign inside the symbol: "$-5".
+    if (!currency.empty() && body.size() > currency.size()) {
+        bool stripped = false;
+        if (body.substr(0, currency.size()) == currency) {
+            body.remove_prefix(currency.size()), stripped = true;
+        } else if (body.substr(body.size() - currency.size()) == currency) {
+            body.remove_suffix(currency.size()), stripped = true;
+        }
+        if (stripped && !signSeen && !body.empty() && (body.front() == u'+' || body.front() == u'-')) {
+            negative = body.front() == u'-', signSeen = true;
+            body.remove_prefix(1);
+        }
     }
     if (body.empty()) return false;
     if (body.front() == u'&') {
@@ -202,14 +216,46 @@ std::string FormatReal(double value, int precision) {
     if (value == 0.0) return "0";
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
+    // The exact binary value to 40 significant digits, then rounded half away from zero to
+    // `precision` digits as Windows does (654322.25f becomes "654322.3").
+    char buffer[80];
     const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
-    std::string text(buffer, result.ptr);
-    for (char& c : text) {
-        if (c == 'e') c = 'E';
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 39);
+    const std::string text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    int exponent = std::stoi(text.substr(e + 1));
+    const bool up = digits[static_cast<std::size_t>(precision)] >= '5';
+    digits.resize(static_cast<std::size_t>(precision));
+    if (up) {
+        int k = precision - 1;
+        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+            digits[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[static_cast<std::size_t>(k)];
+        }
     }
-    return text;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int count = static_cast<int>(digits.size());
+    std::string out = value < 0 ? "-" : "";
+    // Plain digits while they fit in `precision` places: integers up to precision digits, fractions
+    // whose last digit lies at most `precision` places after the point; otherwise d.dddE+XX.
+    if (exponent >= precision || (exponent < 0 && count - exponent - 1 > precision)) {
+        out += digits.substr(0, 1);
+        if (count > 1) out += "." + digits.substr(1);
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "E%c%02d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
+        return out + tail;
+    }
+    if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(exponent + 1);
+    if (digits.size() <= integerDigits) return out + digits + std::string(integerDigits - digits.size(), '0');
+    return out + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
 std::string FormatUnsigned(UInt128 value) {

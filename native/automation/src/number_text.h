@@ -21,10 +21,11 @@ struct ParsedNumber {
     bool inexact = false;
 };
 
-// The grammar of numeric text: blanks, a leading or trailing sign or parentheses, digits with ','
-// group separators, a '.' fraction, an 'e'/'E' exponent, or an &H / &O prefixed integer; the whole
-// text must be used. Returns false for anything else.
-bool ParseNumber(std::u16string_view text, ParsedNumber& out);
+// The grammar of numeric text: blanks, a leading or trailing sign or parentheses, the culture's
+// currency symbol before or after the digits, digits with ',' group separators, a '.' fraction, an
+// 'e'/'E' exponent, or an &H / &O prefixed integer; the whole text must be used. Returns false for
+// anything else.
+bool ParseNumber(std::u16string_view text, ParsedNumber& out, std::u16string_view currency = {});
 
 // value * 10^scale rounded half to even to an integer magnitude; false when it exceeds 128 bits.
 bool RoundScaled(const ParsedNumber& number, int scale, UInt128& magnitude);
@@ -32,7 +33,9 @@ bool RoundScaled(const ParsedNumber& number, int scale, UInt128& magnitude);
 // The number as a double; false when it is out of the double range.
 bool ToDouble(const ParsedNumber& number, double& out);
 
-// `precision` significant digits in the %G style ("0.1", "1E+15", "1.5E-05"); never "-0".
+// At most `precision` significant digits (15 for a double, 7 for a float), rounded half away from zero,
+// as Windows writes them: plain digits while they fit in `precision` places ("0.3", "654322.3",
+// "0.000000000056789"), else "1E+15", "1.5E-16"; never "-0".
 std::string FormatReal(double value, int precision);
 
 // The decimal digits of a magnitude.

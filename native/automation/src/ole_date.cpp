@@ -168,21 +168,29 @@ bool JoinDate(const DateParts& p, double fractionOfSecond, DATE& value) {
     return true;
 }
 
-HRESULT FormatDate(DATE value, std::string& text) {
+HRESULT FormatDate(DATE value, const DateTextStyle& style, std::string& text) {
     DateParts p{};
     if (!SplitDate(value, p)) return E_INVALIDARG;
-    char buffer[48];
-    const bool dayZero = std::trunc(value) == 0.0 && !(p.year != 1899 || p.month != 12 || p.day != 30);
-    const bool midnight = p.hour == 0 && p.minute == 0 && p.second == 0;
-    if (dayZero) {
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", p.hour, p.minute, p.second);
-    } else if (midnight) {
-        std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", p.month, p.day, p.year);
+    char date[24];
+    char time[24];
+    if (style.twelveHour) {
+        std::snprintf(date, sizeof date, "%d/%d/%04d", p.month, p.day, p.year);
+        const int hour = p.hour % 12 == 0 ? 12 : p.hour % 12;
+        std::snprintf(time, sizeof time, "%d:%02d:%02d %s", hour, p.minute, p.second,
+                      p.hour < 12 ? "AM" : "PM");
     } else {
-        std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %02d:%02d:%02d", p.month, p.day, p.year, p.hour,
-                      p.minute, p.second);
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", p.month, p.day, p.year);
+        std::snprintf(time, sizeof time, "%02d:%02d:%02d", p.hour, p.minute, p.second);
     }
-    text = buffer;
+    const bool dayZero = p.year == 1899 && p.month == 12 && p.day == 30;
+    const bool midnight = p.hour == 0 && p.minute == 0 && p.second == 0;
+    if (style.timeOnly || (dayZero && !style.dateOnly)) {
+        text = time;
+    } else if (style.dateOnly || midnight) {
+        text = date;
+    } else {
+        text = std::string(date) + " " + time;
+    }
     return S_OK;
 }
 

@@ -25,9 +25,15 @@ bool SplitDate(DATE value, DateParts& parts);
 // The DATE of calendar fields; false for invalid fields.
 bool JoinDate(const DateParts& parts, double fractionOfSecond, DATE& value);
 
-// Invariant culture: "MM/dd/yyyy", "HH:mm:ss", or both; the time alone on day 0, the date alone at
-// midnight. E_INVALIDARG for a value that is not a valid date.
-HRESULT FormatDate(DATE value, std::string& text);
+struct DateTextStyle {
+    bool twelveHour = false;  // en-US "M/d/yyyy h:mm:ss AM"; invariant "MM/dd/yyyy HH:mm:ss"
+    bool dateOnly = false;    // VAR_DATEVALUEONLY: the date even on day 0, never the time
+    bool timeOnly = false;    // VAR_TIMEVALUEONLY: the time even at midnight, never the date
+};
+
+// The date, the time, or both: the time alone on day 0, the date alone at midnight, unless the style
+// asks for one part. E_INVALIDARG for a value that is not a valid date.
+HRESULT FormatDate(DATE value, const DateTextStyle& style, std::string& text);
 
 // Lenient invariant-culture date and time text: "12/31/1999", "1999-12-31", "31 Dec 1999",
 // "December 31, 1999 1:30 PM", "13:45:30", "1999-12-31T13:45:30". DISP_E_TYPEMISMATCH when it is not

@@ -135,6 +135,12 @@ bool IsArrayVartype(VARTYPE vt) {
     return vt != VT_RECORD && ElementSize(vt) != 0;
 }
 
+// Where a vector keeps its data: right after its descriptor, in the same allocation, as on Windows.
+constexpr std::size_t kVectorDataOffset = (sizeof(SAFEARRAY) + 15) & ~std::size_t{15};
+void* InlineData(SAFEARRAY* psa) {
+    return reinterpret_cast<char*>(psa) + kVectorDataOffset;
+}
+
 }  // namespace
 
 namespace automation::internal {
@@ -195,16 +201,41 @@ SAFEARRAY* STDAPICALLTYPE SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND
     return psa;
 }
 
+SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVectorEx(VARTYPE vt, LONG lLbound, ULONG cElements, PVOID pvExtra) {
+    // One allocation holds the descriptor and the data; the array is of fixed size (FADF_FIXEDSIZE),
+    // so SafeArrayRedim refuses it.
+    if (!IsArrayVartype(vt)) return nullptr;
+    std::size_t bytes = 0;
+    if (__builtin_mul_overflow(std::size_t{cElements}, std::size_t{ElementSize(vt)}, &bytes) ||
+        bytes > std::size_t{std::numeric_limits<std::uint32_t>::max()} * 16) {
+        return nullptr;
+    }
+    auto* block = static_cast<char*>(std::calloc(1, kPrefix + kVectorDataOffset + bytes));
+    if (!block) return nullptr;
+    g_liveDescriptors.fetch_add(1, std::memory_order_relaxed);
+    auto* psa = reinterpret_cast<SAFEARRAY*>(block + kPrefix);
+    psa->cDims = 1;
+    SetFeatures(psa, vt);
+    if ((vt == VT_DISPATCH || vt == VT_UNKNOWN) && pvExtra)
+        *StoredIid(psa) = *static_cast<const GUID*>(pvExtra);
+    psa->fFeatures |= FADF_FIXEDSIZE;
+    psa->cbElements = ElementSize(vt);
+    psa->rgsabound[0] = SAFEARRAYBOUND{cElements, lLbound};
+    psa->pvData = InlineData(psa);
+    return psa;
+}
+
 SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements) {
-    SAFEARRAYBOUND bound{cElements, lLbound};
-    return SafeArrayCreate(vt, 1, &bound);
+    return SafeArrayCreateVectorEx(vt, lLbound, cElements, nullptr);
 }
 
 HRESULT STDAPICALLTYPE SafeArrayDestroyData(SAFEARRAY* psa) {
     if (!psa) return E_INVALIDARG;
     if (Locks(psa).load() > 0) return DISP_E_ARRAYISLOCKED;
     ReleaseElements(psa, 0, ElementCount(psa));
-    if (!(psa->fFeatures & kForeignDataFeatures)) {
+    // A vector's own data lives in the descriptor's allocation: its elements are released and zeroed,
+    // the memory goes with the descriptor.
+    if (!(psa->fFeatures & kForeignDataFeatures) && psa->pvData != InlineData(psa)) {
         std::free(psa->pvData);
         psa->pvData = nullptr;
     }

@@ -39,7 +39,7 @@ HRESULT STDAPICALLTYPE VariantClear(VARIANTARG* pvarg) {
             }
         }
     }
-    std::memset(pvarg, 0, sizeof(VARIANT));
+    // As on Windows only the type changes; the value bytes stay as they were.
     pvarg->vt = VT_EMPTY;
     return S_OK;
 }

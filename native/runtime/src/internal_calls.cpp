@@ -107,7 +107,8 @@ int32_t ClearVariant(VARIANT* variant) {
     return VariantClear(variant);
 }
 int32_t ChangeType(VARIANT* destination, VARIANT* source, uint16_t flags, uint16_t vt) {
-    return VariantChangeType(destination, source, flags, vt);
+    // A .NET parameter takes the value or refuses it: -1 never becomes uint.MaxValue.
+    return AutomationChangeTypeKeepingValue(destination, source, LOCALE_USER_DEFAULT, flags, vt);
 }
 SAFEARRAY* CreateArray(uint16_t vt, uint32_t dims, SAFEARRAYBOUND* bounds) {
     return SafeArrayCreate(vt, dims, bounds);
@@ -139,14 +140,14 @@ const automation::VarTypeTraits* VarTypeTable(int32_t* count) {
 
 // The length a name handed as one of our BSTRs says it has, when that is more than its text up to the
 // first zero (an embedded NUL); -1 otherwise. A BSTR of the automation library is a malloc block (16-byte
-// aligned) holding the 4-byte byte count, the text and three zero bytes, so the text starts 4 bytes past
-// a 16-byte boundary. Plain zero-terminated names fail one of these checks, and nothing outside the
+// aligned) holding 4 unused bytes, the 4-byte byte count, the text and three zero bytes, so the text
+// starts 8 bytes past a 16-byte boundary. Plain zero-terminated names fail one of these checks, and nothing outside the
 // name's own page is read without a guarded read.
 int32_t CountedNameLength(const char16_t* name) {
     constexpr uintptr_t kPage = 4096;
     constexpr uint32_t kLongestName = 4096;
     const auto address = reinterpret_cast<uintptr_t>(name);
-    if (name == nullptr || address % 16 != 4) return -1;
+    if (name == nullptr || address % 16 != 8) return -1;
     uint32_t terminated = 0;
     while (name[terminated] != 0) {
         if (++terminated > kLongestName) return -1;

@@ -4,6 +4,7 @@
 #include <automation/hresult.h>
 #include <automation/interfaces.h>
 #include <automation/types.h>
+#include <automation/var_conversions.h>
 
 #define COINIT_MULTITHREADED 0x0
 #define COINIT_APARTMENTTHREADED 0x2
@@ -13,10 +14,13 @@
 extern "C" {
 
 // ---- BSTR -------------------------------------------------------------------------------------------
-// A BSTR is freed only by SysFreeString: the allocation begins 4 bytes before the pointer.
+// A BSTR is freed only by SysFreeString: the allocation begins 8 bytes before the pointer, which is
+// 8-byte aligned; the byte length sits in the 4 bytes just before it.
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocString(const OLECHAR* psz);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringLen(const OLECHAR* strIn, UINT ui);
 AUTOMATION_API BSTR STDAPICALLTYPE SysAllocStringByteLen(LPCSTR psz, UINT len);
+// The source may point into *pbstr itself; characters beyond the old text (and all of them for a null
+// source with a new, longer length) keep the old text as far as it reaches and are zeros after it.
 AUTOMATION_API INT STDAPICALLTYPE SysReAllocString(BSTR* pbstr, const OLECHAR* psz);
 AUTOMATION_API INT STDAPICALLTYPE SysReAllocStringLen(BSTR* pbstr, const OLECHAR* psz, UINT len);
 AUTOMATION_API void STDAPICALLTYPE SysFreeString(BSTR bstrString);
@@ -28,17 +32,28 @@ AUTOMATION_API void STDAPICALLTYPE VariantInit(VARIANTARG* pvarg);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantClear(VARIANTARG* pvarg);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantCopy(VARIANTARG* pvargDest, const VARIANTARG* pvargSrc);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantCopyInd(VARIANT* pvarDest, const VARIANTARG* pvargSrc);
-// Parsing and formatting always use the invariant culture, whatever lcid says.
+// VariantChangeType is VariantChangeTypeEx with LOCALE_USER_DEFAULT (the process culture).
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeType(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
                                                         USHORT wFlags, VARTYPE vt);
 AUTOMATION_API HRESULT STDAPICALLTYPE VariantChangeTypeEx(VARIANTARG* pvargDest, const VARIANTARG* pvarSrc,
                                                           LCID lcid, USHORT wFlags, VARTYPE vt);
+// VariantChangeTypeEx, except that a value never changes: between the signed and unsigned integer of
+// one width, where VariantChangeTypeEx copies the bits (VT_I4 -1 becomes VT_UI4 4294967295), this
+// fails with DISP_E_OVERFLOW as the Var... functions do. The managed bridge converts arguments with it.
+AUTOMATION_API HRESULT STDAPICALLTYPE AutomationChangeTypeKeepingValue(VARIANTARG* pvargDest,
+                                                                       const VARIANTARG* pvarSrc, LCID lcid,
+                                                                       USHORT wFlags, VARTYPE vt);
 
 // ---- SAFEARRAY --------------------------------------------------------------------------------------
 // Index arrays (rgIndices) list the LEFTMOST dimension first, as on Windows; rgsabound arguments of
 // SafeArrayCreate likewise list the leftmost dimension first.
 AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreate(VARTYPE vt, UINT cDims, SAFEARRAYBOUND* rgsabound);
+// A vector is one allocation (descriptor and data) with FADF_FIXEDSIZE set: SafeArrayRedim refuses it,
+// SafeArrayDestroyData releases its elements and keeps the memory, SafeArrayDestroy frees it. The Ex
+// form takes the interface identifier of VT_DISPATCH / VT_UNKNOWN elements in pvExtra (may be null).
 AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVector(VARTYPE vt, LONG lLbound, ULONG cElements);
+AUTOMATION_API SAFEARRAY* STDAPICALLTYPE SafeArrayCreateVectorEx(VARTYPE vt, LONG lLbound, ULONG cElements,
+                                                                 PVOID pvExtra);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocDescriptor(UINT cDims, SAFEARRAY** ppsaOut);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocDescriptorEx(VARTYPE vt, UINT cDims, SAFEARRAY** ppsaOut);
 AUTOMATION_API HRESULT STDAPICALLTYPE SafeArrayAllocData(SAFEARRAY* psa);

@@ -33,6 +33,8 @@ using LONG = std::int32_t;
 using ULONG = std::uint32_t;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
+using LONG64 = std::int64_t;
+using ULONG64 = std::uint64_t;
 using LONG_PTR = std::intptr_t;
 using ULONG_PTR = std::uintptr_t;
 using INT_PTR = std::intptr_t;
@@ -77,7 +79,8 @@ using MEMBERID = DISPID;
 #define VARIANT_TRUE ((VARIANT_BOOL)-1)
 #define VARIANT_FALSE ((VARIANT_BOOL)0)
 
-// Locales. This layer formats and parses in the invariant culture whatever locale is passed.
+// Locales: VariantChangeTypeEx and the Var... functions honour en-US (0x0409), the invariant culture and
+// the defaults (the process culture); they refuse any other LCID with E_INVALIDARG.
 #define LOCALE_NEUTRAL 0x0000
 #define LOCALE_INVARIANT 0x007f
 #define LOCALE_USER_DEFAULT 0x0400
