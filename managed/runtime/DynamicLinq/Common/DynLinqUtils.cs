@@ -275,7 +275,7 @@ namespace VURurOrodozi.DynamicLinq.Common
             CheckSource(source);
             System.Type elementType = ElementType(source);
             return (bool)source.Provider.Execute(Expression.Call(typeof(Queryable), "Contains", new[] { elementType },
-                                                                 source.Expression, Expression.Constant(item, elementType)));
+                                                                 source.Expression, ConstantOf(item, elementType)));
         }
 
         internal static IQueryable DefaultIfEmpty(IQueryable source, object defaultValue)
@@ -283,7 +283,7 @@ namespace VURurOrodozi.DynamicLinq.Common
             CheckSource(source);
             return source.Provider.CreateQuery(Expression.Call(typeof(Queryable), "DefaultIfEmpty",
                                                                new[] { source.ElementType }, source.Expression,
-                                                               Expression.Constant(defaultValue, source.ElementType)));
+                                                               ConstantOf(defaultValue, source.ElementType)));
         }
 
         internal static object TwoSequences(IQueryable source1, IEnumerable source2, string method, bool isQuery)
@@ -363,6 +363,22 @@ namespace VURurOrodozi.DynamicLinq.Common
         }
 
         // ---- Helpers ----------------------------------------------------------------------------------
+
+        // A value from a caller as a constant of the element type: automation brings numbers as the
+        // types it carries (a 32-bit integer for an element of Int64), so a primitive of another type is
+        // converted with the invariant culture; anything else must be of the element type already.
+        private static ConstantExpression ConstantOf(object value, System.Type elementType)
+        {
+            if (value != null && !elementType.IsInstanceOfType(value) && value is System.IConvertible)
+            {
+                System.Type target = ExpressionParser.GetNonNullableType(elementType);
+                if (target.IsEnum)
+                    value = System.Enum.ToObject(target, value);
+                else if (typeof(System.IConvertible).IsAssignableFrom(target))
+                    value = System.Convert.ChangeType(value, target, System.Globalization.CultureInfo.InvariantCulture);
+            }
+            return Expression.Constant(value, elementType);
+        }
 
         private static IQueryable LambdaQuery(IQueryable source, string method, LambdaExpression lambda, bool withBodyType)
         {

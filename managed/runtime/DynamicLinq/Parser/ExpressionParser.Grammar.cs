@@ -63,6 +63,8 @@ namespace VURurOrodozi.DynamicLinq.Parser
                 if (_token.id == TokenId.AsType || _token.id == TokenId.IsType)
                 {
                     bool isAs = _token.id == TokenId.AsType;
+                    if (isAs && IsProjectionAlias())
+                        break;
                     NextToken();
                     System.Type type = ParseTypeName();
                     left = isAs ? (Expression)Expression.TypeAs(left, type) : Expression.TypeIs(left, type);
@@ -412,7 +414,58 @@ namespace VURurOrodozi.DynamicLinq.Parser
         }
 
         // "new" "(" item { "," item } ")", each item an expression with an optional "alias" name.
+        // Inside the list "as" also names an item ("Age * 2 as Twice") when the word after it is no type
+        // and ends the item; otherwise "as" stays the type-as operator.
         private Expression ParseNew()
+        {
+            _projectionDepth++;
+            try
+            {
+                return ParseNewItems();
+            }
+            finally
+            {
+                _projectionDepth--;
+            }
+        }
+
+        private bool IsProjectionAlias()
+        {
+            if (_projectionDepth == 0)
+                return false;
+            int savedPos = _textPos;
+            Token savedToken = _token;
+            try
+            {
+                NextToken();
+                if (_token.id != TokenId.Identifier)
+                    return false;
+                string name = _token.text;
+                NextToken();
+                if (_token.id != TokenId.Comma && _token.id != TokenId.CloseParen)
+                    return false;
+                object keyword;
+                if (_keywords.TryGetValue(name, out keyword) && keyword is System.Type)
+                    return false;
+                foreach (Assembly assembly in System.AppDomain.CurrentDomain.GetAssemblies())
+                {
+                    if (assembly.GetType(name, false, false) != null)
+                        return false;
+                }
+                return true;
+            }
+            catch (ParseError)
+            {
+                return false;
+            }
+            finally
+            {
+                SetTextPos(savedPos);
+                _token = savedToken;
+            }
+        }
+
+        private Expression ParseNewItems()
         {
             NextToken();
             ValidateToken(TokenId.OpenParen, ParserMessages.OpenParenExpected);
@@ -424,7 +477,7 @@ namespace VURurOrodozi.DynamicLinq.Parser
                 int exprPos = _token.pos;
                 Expression expr = ParseExpression();
                 string propName;
-                if (TokenIdentifierIs("alias"))
+                if (TokenIdentifierIs("alias") || _token.id == TokenId.AsType)
                 {
                     NextToken();
                     propName = GetIdentifier();

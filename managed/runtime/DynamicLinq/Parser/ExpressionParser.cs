@@ -56,6 +56,7 @@ namespace VURurOrodozi.DynamicLinq.Parser
         private int _textPos;
         private char _ch;
         private Token _token;
+        private int _projectionDepth;
 
         public ExpressionParser(ParameterExpression[] parameters, string expression, object[] values,
                                 IEnumerable<System.Type> additionalAllowedTypes)
