@@ -317,9 +317,9 @@ namespace VURurOrodozi.DynamicLinq.Parser
         private Expression ParseIdentifier()
         {
             ValidateToken(TokenId.Identifier, ParserMessages.IdentifierExpected);
-            System.Text.RegularExpressions.Match parent = s_parentItPattern.Match(_token.text);
-            if (parent.Success)
-                return ParseParentIt(parent.Groups["idx"].Value);
+            string parentDepth = ParentItDepth(_token.text);
+            if (parentDepth != null)
+                return ParseParentIt(parentDepth);
             object value;
             if (_keywords.TryGetValue(_token.text, out value))
             {

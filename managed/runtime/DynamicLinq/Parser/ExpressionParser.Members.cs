@@ -98,11 +98,9 @@ namespace VURurOrodozi.DynamicLinq.Parser
         {
             if (string.Equals(methodName, "Contains", System.StringComparison.OrdinalIgnoreCase))
             {
-                MethodBase[] ofElement = typeof(IEnumerableSignatures)
-                    .GetMethods(MemberFlags | BindingFlags.Instance)
-                    .Where(m => string.Equals(m.Name, methodName, System.StringComparison.OrdinalIgnoreCase))
-                    .Where(m => m.GetParameters().Length == 1 && m.GetParameters()[0].ParameterType == elementType)
-                    .ToArray<MethodBase>();
+                MethodCandidate[] ofElement = MethodLevels(typeof(IEnumerableSignatures), methodName, false)[0]
+                    .Where(m => m.Parameters.Length == 1 && m.Parameters[0].ParameterType == elementType)
+                    .ToArray();
                 if (ofElement.Length != 0)
                     return FindBestMethod(ofElement, args, out signature);
             }
@@ -140,6 +138,21 @@ namespace VURurOrodozi.DynamicLinq.Parser
 
         private static MemberInfo FindPropertyOrField(System.Type type, string memberName, bool staticAccess)
         {
+            var key = new MethodLevelKey(type, memberName, staticAccess);
+            MemberInfo member;
+            if (!s_propertiesOrFields.TryGetValue(key, out member))
+            {
+                member = LookUpPropertyOrField(type, memberName, staticAccess);
+                s_propertiesOrFields.TryAdd(key, member);
+            }
+            return member;
+        }
+
+        private static readonly System.Collections.Concurrent.ConcurrentDictionary<MethodLevelKey, MemberInfo>
+            s_propertiesOrFields = new System.Collections.Concurrent.ConcurrentDictionary<MethodLevelKey, MemberInfo>();
+
+        private static MemberInfo LookUpPropertyOrField(System.Type type, string memberName, bool staticAccess)
+        {
             BindingFlags flags = MemberFlags | (staticAccess ? BindingFlags.Static : BindingFlags.Instance);
             foreach (System.Type t in SelfAndBaseTypes(type))
             {
@@ -154,17 +167,68 @@ namespace VURurOrodozi.DynamicLinq.Parser
         private int FindMethod(System.Type type, string methodName, bool staticAccess, Expression[] args,
                                out MethodBase method)
         {
-            BindingFlags flags = MemberFlags | (staticAccess ? BindingFlags.Static : BindingFlags.Instance);
-            foreach (System.Type t in SelfAndBaseTypes(type))
+            foreach (MethodCandidate[] level in MethodLevels(type, methodName, staticAccess))
             {
-                MemberInfo[] members = t.FindMembers(MemberTypes.Method, flags, System.Type.FilterNameIgnoreCase,
-                                                     methodName);
-                int count = FindBestMethod(members.Cast<MethodBase>(), args, out method);
+                int count = FindBestMethod(level, args, out method);
                 if (count != 0)
                     return count;
             }
             method = null;
             return 0;
+        }
+
+        // The methods of a name on a type and on each of its base types (or inherited interfaces), one
+        // array per level, with their parameters. A type's members never change, so the lists are kept.
+        private static MethodCandidate[][] MethodLevels(System.Type type, string methodName, bool staticAccess)
+        {
+            var key = new MethodLevelKey(type, methodName, staticAccess);
+            MethodCandidate[][] levels;
+            if (s_methodLevels.TryGetValue(key, out levels))
+                return levels;
+            BindingFlags flags = MemberFlags | (staticAccess ? BindingFlags.Static : BindingFlags.Instance);
+            var list = new List<MethodCandidate[]>();
+            foreach (System.Type t in SelfAndBaseTypes(type))
+            {
+                MemberInfo[] members = t.FindMembers(MemberTypes.Method, flags, System.Type.FilterNameIgnoreCase,
+                                                     methodName);
+                list.Add(members.Cast<MethodBase>().Select(m => new MethodCandidate(m)).ToArray());
+            }
+            levels = list.ToArray();
+            s_methodLevels.TryAdd(key, levels);
+            return levels;
+        }
+
+        private static readonly System.Collections.Concurrent.ConcurrentDictionary<MethodLevelKey, MethodCandidate[][]>
+            s_methodLevels = new System.Collections.Concurrent.ConcurrentDictionary<MethodLevelKey, MethodCandidate[][]>();
+
+        private struct MethodLevelKey : System.IEquatable<MethodLevelKey>
+        {
+            private readonly System.Type _type;
+            private readonly string _name;
+            private readonly bool _static;
+
+            public MethodLevelKey(System.Type type, string name, bool isStatic)
+            {
+                _type = type;
+                _name = name;
+                _static = isStatic;
+            }
+
+            public bool Equals(MethodLevelKey other)
+            {
+                return _type == other._type && _static == other._static &&
+                       string.Equals(_name, other._name, System.StringComparison.OrdinalIgnoreCase);
+            }
+
+            public override bool Equals(object obj)
+            {
+                return obj is MethodLevelKey && Equals((MethodLevelKey)obj);
+            }
+
+            public override int GetHashCode()
+            {
+                return _type.GetHashCode() ^ System.StringComparer.OrdinalIgnoreCase.GetHashCode(_name) ^ (_static ? 1 : 0);
+            }
         }
 
         private int FindIndexer(System.Type type, Expression[] args, out MethodBase method)
@@ -174,9 +238,10 @@ namespace VURurOrodozi.DynamicLinq.Parser
                 MemberInfo[] members = t.GetDefaultMembers();
                 if (members.Length != 0)
                 {
-                    IEnumerable<MethodBase> getters = members.OfType<PropertyInfo>()
+                    IEnumerable<MethodCandidate> getters = members.OfType<PropertyInfo>()
                         .Select(p => (MethodBase)p.GetGetMethod())
-                        .Where(m => m != null);
+                        .Where(m => m != null)
+                        .Select(m => new MethodCandidate(m));
                     int count = FindBestMethod(getters, args, out method);
                     if (count != 0)
                         return count;

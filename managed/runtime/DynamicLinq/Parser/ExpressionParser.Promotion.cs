@@ -91,15 +91,32 @@ namespace VURurOrodozi.DynamicLinq.Parser
 
         private Expression PromoteExpression(Expression expr, System.Type type, bool exact)
         {
+            Expression promoted;
+            bool convert;
+            if (!TryPromote(expr, type, exact, out promoted, out convert))
+                return null;
+            return convert ? Expression.Convert(promoted, type) : promoted;
+        }
+
+        // Promotion without building the conversion it may need (building one can cost more than the
+        // whole test, so overload resolution builds only the winner's): true when expr promotes to the
+        // type; then promoted is the result, or the expression to convert when convert is set.
+        private bool TryPromote(Expression expr, System.Type type, bool exact, out Expression promoted, out bool convert)
+        {
+            promoted = expr;
+            convert = false;
             if (expr.Type == type)
-                return expr;
+                return true;
             var ce = expr as ConstantExpression;
             if (ce != null)
             {
                 if (ce == s_nullLiteral)
                 {
                     if (!type.IsValueType || IsNullableType(type))
-                        return Expression.Constant(null, type);
+                    {
+                        promoted = Expression.Constant(null, type);
+                        return true;
+                    }
                 }
                 else
                 {
@@ -125,17 +142,19 @@ namespace VURurOrodozi.DynamicLinq.Parser
                                 break;
                         }
                         if (value != null)
-                            return Expression.Constant(value, type);
+                        {
+                            promoted = Expression.Constant(value, type);
+                            return true;
+                        }
                     }
                 }
             }
             if (IsCompatibleWith(expr.Type, type))
             {
-                if (type.IsValueType || exact)
-                    return Expression.Convert(expr, type);
-                return expr;
+                convert = type.IsValueType || exact;
+                return true;
             }
-            return null;
+            return false;
         }
 
         private static object ParseNumber(string text, System.Type type)
@@ -343,11 +362,26 @@ namespace VURurOrodozi.DynamicLinq.Parser
             return false;
         }
 
+        // A method or constructor with its parameters, read once.
+        private sealed class MethodCandidate
+        {
+            public readonly MethodBase MethodBase;
+            public readonly ParameterInfo[] Parameters;
+
+            public MethodCandidate(MethodBase method)
+            {
+                MethodBase = method;
+                Parameters = method.GetParameters();
+            }
+        }
+
+        // An applicable candidate with the arguments promoted to its parameters.
         private sealed class MethodData
         {
             public MethodBase MethodBase;
             public ParameterInfo[] Parameters;
             public Expression[] Args;
+            public bool[] Convert;
         }
 
         // The number of candidates left after resolution; with exactly one, the arguments are replaced by
@@ -355,10 +389,31 @@ namespace VURurOrodozi.DynamicLinq.Parser
         // ambiguity, not a miss: their number is returned.
         private int FindBestMethod(IEnumerable<MethodBase> methods, Expression[] args, out MethodBase method)
         {
-            MethodData[] applicable = methods
-                .Select(m => new MethodData { MethodBase = m, Parameters = m.GetParameters() })
-                .Where(m => IsApplicable(m, args))
-                .ToArray();
+            return FindBestMethod(methods.Select(m => new MethodCandidate(m)).ToArray(), args, out method);
+        }
+
+        private int FindBestMethod(IEnumerable<MethodCandidate> methods, Expression[] args, out MethodBase method)
+        {
+            // A candidate whose parameter types are the argument types is better than every other
+            // applicable one (at each position it is equal or better), so it is the result as it stands.
+            foreach (MethodCandidate candidate in methods)
+            {
+                if (TakesExactly(candidate, args))
+                {
+                    method = candidate.MethodBase;
+                    return 1;
+                }
+            }
+            var applicableList = new List<MethodData>();
+            foreach (MethodCandidate candidate in methods)
+            {
+                if (candidate.Parameters.Length != args.Length)
+                    continue;
+                var data = new MethodData { MethodBase = candidate.MethodBase, Parameters = candidate.Parameters };
+                if (IsApplicable(data, args))
+                    applicableList.Add(data);
+            }
+            MethodData[] applicable = applicableList.ToArray();
             MethodData[] best = applicable;
             if (applicable.Length > 1)
             {
@@ -370,7 +425,7 @@ namespace VURurOrodozi.DynamicLinq.Parser
             {
                 MethodData md = best[0];
                 for (int i = 0; i < args.Length; i++)
-                    args[i] = md.Args[i];
+                    args[i] = md.Convert[i] ? Expression.Convert(md.Args[i], md.Parameters[i].ParameterType) : md.Args[i];
                 method = md.MethodBase;
             }
             else
@@ -380,22 +435,35 @@ namespace VURurOrodozi.DynamicLinq.Parser
             return best.Length;
         }
 
+        private static bool TakesExactly(MethodCandidate candidate, Expression[] args)
+        {
+            if (candidate.Parameters.Length != args.Length)
+                return false;
+            for (int i = 0; i < args.Length; i++)
+            {
+                ParameterInfo pi = candidate.Parameters[i];
+                if (pi.IsOut || pi.ParameterType != args[i].Type)
+                    return false;
+            }
+            return true;
+        }
+
         private bool IsApplicable(MethodData method, Expression[] args)
         {
             if (method.Parameters.Length != args.Length)
                 return false;
             var promotedArgs = new Expression[args.Length];
+            var convert = new bool[args.Length];
             for (int i = 0; i < args.Length; i++)
             {
                 ParameterInfo pi = method.Parameters[i];
                 if (pi.IsOut)
                     return false;
-                Expression promoted = PromoteExpression(args[i], pi.ParameterType, false);
-                if (promoted == null)
+                if (!TryPromote(args[i], pi.ParameterType, false, out promotedArgs[i], out convert[i]))
                     return false;
-                promotedArgs[i] = promoted;
             }
             method.Args = promotedArgs;
+            method.Convert = convert;
             return true;
         }
 

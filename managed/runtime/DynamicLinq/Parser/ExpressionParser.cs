@@ -1,7 +1,6 @@
 using System.Collections.Generic;
 using System.Globalization;
 using System.Linq.Expressions;
-using System.Text.RegularExpressions;
 using VURurOrodozi.DynamicLinq.Common;
 
 namespace VURurOrodozi.DynamicLinq.Parser
@@ -32,25 +31,37 @@ namespace VURurOrodozi.DynamicLinq.Parser
         };
 
         private static readonly HashSet<System.Type> s_libraryMethodTypes = LibraryMethodTypes();
+        private static readonly HashSet<System.Type> s_predefinedSet = new HashSet<System.Type>(s_predefinedTypes);
 
         private static readonly Expression s_trueLiteral = Expression.Constant(true);
         private static readonly Expression s_falseLiteral = Expression.Constant(false);
         private static readonly Expression s_nullLiteral = Expression.Constant(null);
+        private static readonly Dictionary<string, object> s_predefinedKeywords = CreateKeywords(s_predefinedTypes);
 
         private const string KeywordIt = "it";
         private const string KeywordIif = "iif";
         private const string KeywordNew = "new";
 
-        // A parent 'it' is the whole identifier "it_" and a number: names that merely contain that
-        // pattern (Unit_1, Audit_2) are members.
-        private static readonly Regex s_parentItPattern = new Regex(@"^it_(?<idx>\d+)$", RegexOptions.CultureInvariant);
+        // A parent 'it' is the whole identifier "it_" and a number (case-sensitive): names that merely
+        // contain that pattern (Unit_1, Audit_2) are members. Returns the digits, or null.
+        private static string ParentItDepth(string identifier)
+        {
+            if (identifier.Length < 4 || !identifier.StartsWith("it_", System.StringComparison.Ordinal))
+                return null;
+            for (int i = 3; i < identifier.Length; i++)
+            {
+                if (identifier[i] < '0' || identifier[i] > '9')
+                    return null;
+            }
+            return identifier.Substring(3);
+        }
 
         private readonly Dictionary<string, object> _keywords;
         private readonly Dictionary<string, object> _symbols;
         private IDictionary<string, object> _externals;
         private readonly Dictionary<Expression, string> _literals;
         private readonly List<ParameterExpression> _itStack = new List<ParameterExpression>();
-        private readonly HashSet<System.Type> _allowedTypes;
+        private readonly HashSet<System.Type> _allowedTypes;  // shared when only the predefined ones
         private readonly string _text;
         private readonly int _textLen;
         private int _textPos;
@@ -63,16 +74,21 @@ namespace VURurOrodozi.DynamicLinq.Parser
         {
             if (expression == null)
                 throw new System.ArgumentNullException("expression");
-            _allowedTypes = new HashSet<System.Type>(s_predefinedTypes);
+            HashSet<System.Type> allowed = null;
             if (additionalAllowedTypes != null)
             {
                 foreach (System.Type type in additionalAllowedTypes)
                 {
-                    if (type != null)
-                        _allowedTypes.Add(type);
+                    if (type == null || s_predefinedSet.Contains(type))
+                        continue;
+                    if (allowed == null)
+                        allowed = new HashSet<System.Type>(s_predefinedTypes);
+                    allowed.Add(type);
                 }
             }
-            _keywords = CreateKeywords(_allowedTypes);
+            // Without types of its own a parse shares the predefined keyword map, which nobody changes.
+            _allowedTypes = allowed ?? s_predefinedSet;
+            _keywords = allowed == null ? s_predefinedKeywords : CreateKeywords(allowed);
             _symbols = new Dictionary<string, object>(System.StringComparer.OrdinalIgnoreCase);
             _literals = new Dictionary<Expression, string>();
             if (parameters != null)
