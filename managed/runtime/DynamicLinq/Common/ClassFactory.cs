@@ -66,12 +66,6 @@ namespace VURurOrodozi.DynamicLinq.Common
             }
         }
 
-        /// <summary>The number of classes generated so far in this process.</summary>
-        internal int ClassCount
-        {
-            get { return Volatile.Read(ref _classCount); }
-        }
-
         private System.Type CreateDynamicClass(ClrDynamicProperty[] properties)
         {
             string typeName = "DynamicClass" + (_classCount + 1).ToString(System.Globalization.CultureInfo.InvariantCulture);
@@ -81,7 +75,7 @@ namespace VURurOrodozi.DynamicLinq.Common
             GenerateEquals(tb, fields);
             GenerateGetHashCode(tb, fields);
             System.Type result = tb.CreateType();
-            Volatile.Write(ref _classCount, _classCount + 1);
+            _classCount++;
             return result;
         }
 
