@@ -1,0 +1,19 @@
+namespace VURurOrodozi.DynamicLinq.Parser
+{
+    /// <summary>
+    /// The platform exception every parse error is raised as: the message is the parser's text alone, and
+    /// the index in the expression where the error was found travels with it.
+    /// </summary>
+    [System.Serializable]
+    internal sealed class ParseError : System.Exception
+    {
+        internal ParseError(string message, int position) : base(message)
+        {
+            Position = position;
+            // Reachable through the exception wrapper's Data, for clients holding only that.
+            Data["Position"] = position;
+        }
+
+        internal int Position { get; private set; }
+    }
+}

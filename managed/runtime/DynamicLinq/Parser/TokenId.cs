@@ -1,0 +1,41 @@
+namespace VURurOrodozi.DynamicLinq.Parser
+{
+    /// <summary>The kinds of token of the expression language.</summary>
+    public enum TokenId
+    {
+        Unknown,
+        End,
+        Identifier,
+        StringLiteral,
+        IntegerLiteral,
+        RealLiteral,
+        Exclamation,
+        Percent,
+        Amphersand,
+        OpenParen,
+        CloseParen,
+        Asterisk,
+        Plus,
+        Comma,
+        Minus,
+        Dot,
+        Slash,
+        Colon,
+        LessThan,
+        Equal,
+        GreaterThan,
+        Question,
+        OpenBracket,
+        CloseBracket,
+        Bar,
+        ExclamationEqual,
+        DoubleAmphersand,
+        LessThanEqual,
+        LessGreater,
+        DoubleEqual,
+        GreaterThanEqual,
+        DoubleBar,
+        AsType,
+        IsType,
+    }
+}
