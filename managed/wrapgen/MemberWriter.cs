@@ -58,10 +58,10 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 string accessors = (getter != null ? " get;" : "") + (setter != null ? " set;" : "");
                 string parameters = index.Count > 0 ? "[" + string.Join(", ", indexText) + "]" : "";
                 string source = "P:" + MemberKeys.Of(property);
-                Add(MemberKinds.Property, name, type.Name + " " + name + parameters + " {" + accessors + " }", source);
+                Add(MemberKinds.Property, name, type.Name + " " + name + parameters + " {" + accessors + " }", source, "", property);
                 if (type.IsObject && index.Count == 0)
                 {
-                    Add(MemberKinds.Property, name + "_", ClrObject + " " + name + "_ {" + accessors + " }", source, "object");
+                    Add(MemberKinds.Property, name + "_", ClrObject + " " + name + "_ {" + accessors + " }", source, "object", property);
                 }
             }
         }
@@ -79,10 +79,10 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 }
                 string accessors = field.IsInitOnly || field.IsLiteral ? " get;" : " get; set;";
                 string source = "F:" + field.Name;
-                Add(MemberKinds.Property, field.Name, type.Name + " " + field.Name + " {" + accessors + " }", source);
+                Add(MemberKinds.Property, field.Name, type.Name + " " + field.Name + " {" + accessors + " }", source, "", field);
                 if (type.IsObject)
                 {
-                    Add(MemberKinds.Property, field.Name + "_", ClrObject + " " + field.Name + "_ {" + accessors + " }", source, "object");
+                    Add(MemberKinds.Property, field.Name + "_", ClrObject + " " + field.Name + "_ {" + accessors + " }", source, "object", field);
                 }
             }
         }
@@ -96,15 +96,15 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 MappedType mirror = _mapping.Map(e.EventType);
                 if (handler != null && TypeShapes.IsDelegate(handler) && mirror.Name != ClrObject)
                 {
-                    Add(MemberKinds.Event, "Add_" + e.Name, "void Add_" + e.Name + "(" + mirror.Name + " handler)", source);
-                    Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + mirror.Name + " handler)", source);
+                    Add(MemberKinds.Event, "Add_" + e.Name, "void Add_" + e.Name + "(" + mirror.Name + " handler)", source, "", e);
+                    Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + mirror.Name + " handler)", source, "", e);
                 }
                 Add(MemberKinds.Event, "Add_" + e.Name,
-                    "void Add_" + e.Name + "(" + PointerWrapper + " unmanagedObject, " + PointerWrapper + " functionPointer)", source);
-                Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + PointerWrapper + " functionPointer)", source);
+                    "void Add_" + e.Name + "(" + PointerWrapper + " unmanagedObject, " + PointerWrapper + " functionPointer)", source, "", e);
+                Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + PointerWrapper + " functionPointer)", source, "", e);
                 Add(MemberKinds.Event, "Add_" + e.Name,
-                    "void Add_" + e.Name + "(" + PointerWrapper + " unmanagedObject, " + DelegateWrapper + " eventHandler)", source);
-                Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + DelegateWrapper + " eventHandler)", source);
+                    "void Add_" + e.Name + "(" + PointerWrapper + " unmanagedObject, " + DelegateWrapper + " eventHandler)", source, "", e);
+                Add(MemberKinds.Event, "Remove_" + e.Name, "void Remove_" + e.Name + "(" + DelegateWrapper + " eventHandler)", source, "", e);
             }
         }
 
@@ -140,22 +140,22 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                     continue;
                 }
                 string source = "M:" + MemberKeys.Of(method);
-                Add(MemberKinds.Method, method.Name, result.Name + " " + method.Name + "(" + string.Join(", ", plain) + ")", source);
+                Add(MemberKinds.Method, method.Name, result.Name + " " + method.Name + "(" + string.Join(", ", plain) + ")", source, "", method);
                 if (objectParameter)
                 {
                     string twinResult = result.IsObject ? ClrObject : result.Name;
-                    Add(MemberKinds.Method, method.Name, twinResult + " " + method.Name + "(" + string.Join(", ", twin) + ")", source, "object");
+                    Add(MemberKinds.Method, method.Name, twinResult + " " + method.Name + "(" + string.Join(", ", twin) + ")", source, "object", method);
                 }
                 else if (result.IsObject)
                 {
-                    Add(MemberKinds.Method, method.Name + "_", ClrObject + " " + method.Name + "_(" + string.Join(", ", plain) + ")", source, "object");
+                    Add(MemberKinds.Method, method.Name + "_", ClrObject + " " + method.Name + "_(" + string.Join(", ", plain) + ")", source, "object", method);
                 }
             }
         }
 
-        public void Accessor(string name, string wrapper, string dotNetType)
+        public void Accessor(string name, string wrapper, TypeDefinition type)
         {
-            Add(MemberKinds.Accessor, name, wrapper + " " + name + "()", "T:" + dotNetType);
+            Add(MemberKinds.Accessor, name, wrapper + " " + name + "()", "T:" + MemberKeys.Of(type), "", type);
         }
 
         public void MarkLastAsBaseAccessor()
@@ -209,9 +209,13 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             return modifier + name + " " + parameter.Name;
         }
 
-        private void Add(string kind, string name, string signature, string source, string twin = "")
+        private void Add(string kind, string name, string signature, string source, string twin = "",
+                         IMemberDefinition definition = null)
         {
-            _members.Add(new WrapperMember { Kind = kind, Name = name, Signature = signature, Source = source, Twin = twin });
+            _members.Add(new WrapperMember
+            {
+                Kind = kind, Name = name, Signature = signature, Source = source, Twin = twin, Definition = definition,
+            });
         }
     }
 }

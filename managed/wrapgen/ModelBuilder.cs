@@ -25,6 +25,11 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         public int TypesMissingFromImplementation;
         public List<string> Collisions = new List<string>();
 
+        public SignatureMapping Mapping
+        {
+            get { return _mapping; }
+        }
+
         public ModelBuilder(RuleTables tables, AssemblyFolder reference, AssemblyFolder implementationMetadata)
         {
             _tables = tables;
@@ -205,6 +210,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 Name = planned.Name(_naming),
                 Kind = planned.Kind,
                 DotNetType = MemberKeys.Of(type),
+                Type = type,
                 Assembly = type.Module.Assembly.Name.Name,
             };
             if (planned.HandWrittenName != null)
@@ -297,7 +303,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 if (HasAccessorWrapper(extended, generic))
                 {
-                    members.Accessor(AccessorName(extended), _naming.WrapperFullName(extended), MemberKeys.Of(extended));
+                    members.Accessor(AccessorName(extended), _naming.WrapperFullName(extended), extended);
                 }
             }
         }
@@ -315,7 +321,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             TypeDefinition baseType = type.BaseType == null ? null : TypeShapes.TryResolve(type.BaseType);
             if (baseType != null && !IsRootClass(baseType) && HasAccessorWrapper(baseType, generic))
             {
-                members.Accessor(AccessorName(baseType), _naming.WrapperFullName(baseType), MemberKeys.Of(baseType));
+                members.Accessor(AccessorName(baseType), _naming.WrapperFullName(baseType), baseType);
                 members.MarkLastAsBaseAccessor();
             }
             List<TypeDefinition> chain = TypeShapes.ClassChain(type);
@@ -349,7 +355,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 .First(i => MemberKeys.Of(i) == key);
             if (HasAccessorWrapper(implemented, generic))
             {
-                members.Accessor(AccessorName(implemented), _naming.WrapperFullName(implemented), key);
+                members.Accessor(AccessorName(implemented), _naming.WrapperFullName(implemented), implemented);
             }
         }
 

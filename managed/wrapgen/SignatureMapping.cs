@@ -33,8 +33,8 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             { "System.UIntPtr", "System.UIntPtr" },
         };
 
-        // Values that no automation call can carry.
-        private static readonly HashSet<string> Inexpressible = new HashSet<string>(StringComparer.Ordinal)
+        /// <summary>Values that no automation call can carry, and that have no wrapper either.</summary>
+        public static readonly HashSet<string> Inexpressible = new HashSet<string>(StringComparer.Ordinal)
         {
             "System.TypedReference", "System.ArgIterator", "System.RuntimeArgumentHandle",
         };

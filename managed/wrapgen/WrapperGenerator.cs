@@ -11,7 +11,9 @@ namespace VURurOrodozi.Tools.WrapperGeneration
     /// assemblies and the rule tables, and writes it as one file of the build tree.
     /// </summary>
     /// <remarks>
-    /// Usage: wrapgen.exe --data &lt;folder&gt; --reference &lt;folder&gt; --implementation &lt;folder&gt; --model &lt;file&gt;
+    /// Usage: wrapgen.exe --data &lt;folder&gt; --reference &lt;folder&gt; --implementation &lt;folder&gt;
+    ///        [--model &lt;file&gt;] [--emit &lt;folder&gt; --emit-namespace &lt;namespace&gt; --emit-assembly &lt;assembly&gt;
+    ///        --library &lt;VURurOrodozi.dll&gt;]
     /// </remarks>
     public static class WrapperGenerator
     {
@@ -20,12 +22,18 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             Dictionary<string, string> options;
             try
             {
-                options = Options(args, "--data", "--reference", "--implementation", "--model");
+                options = Options(args, new[] { "--data", "--reference", "--implementation" },
+                                  new[] { "--model", "--emit", "--emit-namespace", "--emit-assembly", "--library" });
+                if (!options.ContainsKey("--model") && !options.ContainsKey("--emit"))
+                {
+                    throw new ArgumentException("nothing to write: give --model, --emit or both");
+                }
             }
             catch (ArgumentException e)
             {
                 Console.Error.WriteLine("wrapgen: " + e.Message);
-                Console.Error.WriteLine("usage: wrapgen --data <folder> --reference <folder> --implementation <folder> --model <file>");
+                Console.Error.WriteLine("usage: wrapgen --data <folder> --reference <folder> --implementation <folder> [--model <file>]");
+                Console.Error.WriteLine("              [--emit <folder> --emit-namespace <wrapper namespace> --emit-assembly <assembly> --library <VURurOrodozi.dll>]");
                 return 2;
             }
             var clock = Stopwatch.StartNew();
@@ -39,9 +47,16 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 {
                     builder = new ModelBuilder(tables, reference, implementation);
                     classes = builder.Build();
+                    if (options.ContainsKey("--emit"))
+                    {
+                        Emit(builder, classes, options);
+                    }
                 }
                 string text = ModelFile.Write(classes, builder.Enumerations);
-                ModelFile.Write(options["--model"], text);
+                if (options.ContainsKey("--model"))
+                {
+                    ModelFile.Write(options["--model"], text);
+                }
                 foreach (string collision in builder.Collisions)
                 {
                     Console.WriteLine("wrapgen: name clash settled: " + collision);
@@ -61,12 +76,40 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             }
         }
 
-        private static Dictionary<string, string> Options(string[] args, params string[] required)
+        /// <summary>
+        /// Writes the C# classes of one wrapper namespace of one platform assembly, and the shared support
+        /// class, into the emit folder.
+        /// </summary>
+        private static void Emit(ModelBuilder builder, List<WrapperClass> classes, Dictionary<string, string> options)
+        {
+            foreach (string name in new[] { "--emit-namespace", "--emit-assembly", "--library" })
+            {
+                if (!options.ContainsKey(name))
+                {
+                    throw new InvalidOperationException("--emit needs " + name);
+                }
+            }
+            string ns = options["--emit-namespace"];
+            List<WrapperClass> selected = classes
+                .Where(c => c.Namespace == ns && c.Assembly == options["--emit-assembly"] && WrapperEmitter.CanEmit(c))
+                .OrderBy(c => c.Name, StringComparer.Ordinal).ToList();
+            using (var library = new LibraryClasses(options["--library"]))
+            {
+                var emitter = new WrapperEmitter(builder.Mapping, selected, library);
+                string folder = options["--emit"];
+                ModelFile.Write(Path.Combine(folder, ns + ".cs"), emitter.Emit(ns, selected));
+                ModelFile.Write(Path.Combine(folder, "GeneratedWrapperSupport.cs"), WrapperEmitter.SupportSource);
+                Console.WriteLine(string.Format("wrapgen: emitted {0} classes of {1} ({2}); {3} members wait for later parts",
+                    selected.Count, ns, options["--emit-assembly"], emitter.MembersLeftOut));
+            }
+        }
+
+        private static Dictionary<string, string> Options(string[] args, string[] required, string[] optional)
         {
             var options = new Dictionary<string, string>(StringComparer.Ordinal);
             for (int i = 0; i < args.Length; i++)
             {
-                if (!required.Contains(args[i]) || i + 1 == args.Length)
+                if (!(required.Contains(args[i]) || optional.Contains(args[i])) || i + 1 == args.Length)
                 {
                     throw new ArgumentException("unexpected argument '" + args[i] + "'");
                 }

@@ -1,4 +1,5 @@
 using System.Collections.Generic;
+using Mono.Cecil;
 
 namespace VURurOrodozi.Tools.WrapperGeneration
 {
@@ -37,6 +38,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         public string Twin = "";        // "object": the ClrObject overload or _ twin; "item": an item twin; "base": As<Base>()
         public bool NumberedLast;       // takes the number after all other members
         public int FixedDispId = -1;    // a number fixed by a deviation
+        public IMemberDefinition Definition;    // the .NET member (or, for an accessor, type) behind it
     }
 
     /// <summary>One wrapper class: what it is called, what it wraps and its numbered members.</summary>
@@ -50,6 +52,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         public string Note = "";        // why the name or the numbers depart from the plain rule
         public List<WrapperMember> Members = new List<WrapperMember>();
         public List<int> Gaps = new List<int>();
+        public TypeDefinition Type;     // the wrapped .NET type
 
         public string FullName
         {

@@ -132,7 +132,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 return false;
             }
-            if (type.Name.StartsWith("<", StringComparison.Ordinal))
+            if (type.Name.StartsWith("<", StringComparison.Ordinal) || SignatureMapping.Inexpressible.Contains(MemberKeys.Of(type)))
             {
                 return false;
             }

@@ -1,0 +1,128 @@
+// A generated wrapper class driven through the bridge as a native client drives it: VURurOrodozi.Version
+// from the assembly of generated wrappers, created through ClrHost and called by its numbers and names.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <automation/automation.h>
+#include <automation/dispatch.h>
+
+#include "support/clr_host_ids.h"
+#include "support/clr_session.h"
+
+namespace {
+
+using automation::Dispatcher;
+using automation::DispatchError;
+using automation::Variant;
+using velorin::test::ClrSessionTest;
+using namespace velorin::test::host_id;
+
+// VURurOrodozi.Version, as the wrapper model numbers it.
+constexpr DISPID kMajor = 0;
+constexpr DISPID kMinor = 1;
+constexpr DISPID kBuild = 2;
+constexpr DISPID kRevision = 3;
+constexpr DISPID kClone = 6;
+constexpr DISPID kCloneAsClrObject = 7;
+constexpr DISPID kCompareToVersion = 10;
+constexpr DISPID kEqualsClrObject = 12;
+constexpr DISPID kToString = 15;
+constexpr DISPID kToStringFieldCount = 16;
+constexpr DISPID kAsIComparable = 18;
+constexpr DISPID kGetType = 19;
+constexpr DISPID kGetWrappedType = 20;
+constexpr DISPID kAsClrObject = 23;
+
+// VURurOrodozi.VersionHelper
+constexpr DISPID kParse = 0;
+
+// VURurOrodozi.Type
+constexpr DISPID kTypeFullName = 6;
+
+class GeneratedVersionTest : public ClrSessionTest {
+  protected:
+    void SetUp() override {
+        ClrSessionTest::SetUp();
+        Dispatcher assemblies(Dispatcher(Host()).Get(kAssemblyHelper).ToDispatch());
+        assemblies.Call("LoadFrom", VELORIN_GENERATED_WRAPPERS);
+    }
+    Dispatcher Create(const char* type_name, const Variant& argument) {
+        return Dispatcher(
+            Dispatcher(Host()).Call(kClrCreateInstanceByName + 1, type_name, argument).ToDispatch());
+    }
+    Dispatcher Create(const char* type_name) {
+        return Dispatcher(Dispatcher(Host()).Call(kClrCreateInstanceByName, type_name).ToDispatch());
+    }
+    static std::string FullNameOf(const Variant& type) {
+        return Dispatcher(type.ToDispatch()).Get(kTypeFullName).ToString();
+    }
+};
+
+TEST_F(GeneratedVersionTest, AnswersItsPropertiesByNumberAndByName) {
+    Dispatcher version = Create("VURurOrodozi.Version", Variant("1.2.3.4"));
+    EXPECT_EQ(version.Get(kMajor).ToInt32(), 1);
+    EXPECT_EQ(version.Get(kMinor).ToInt32(), 2);
+    EXPECT_EQ(version.Get(kBuild).ToInt32(), 3);
+    EXPECT_EQ(version.Get(kRevision).ToInt32(), 4);
+    EXPECT_EQ(version.Get("Minor").ToInt32(), 2);
+    EXPECT_EQ(version.Get("MajorRevision").ToInt32(), 0);
+}
+
+TEST_F(GeneratedVersionTest, ForwardsMethodsWithTheirOverloads) {
+    Dispatcher version = Create("VURurOrodozi.Version", Variant("1.2.3.4"));
+    EXPECT_EQ(version.Call(kToString).ToString(), "1.2.3.4");
+    EXPECT_EQ(version.Call(kToStringFieldCount, 2).ToString(), "1.2");
+    EXPECT_EQ(version.Call("ToString", 3).ToString(), "1.2.3");
+    try {
+        version.Call(kToStringFieldCount, 5);
+        FAIL() << "a field count beyond four was accepted";
+    } catch (const DispatchError& e) {
+        EXPECT_EQ(e.hresult(), DISP_E_EXCEPTION);
+    }
+}
+
+TEST_F(GeneratedVersionTest, TakesAndComparesOtherWrappers) {
+    Dispatcher older = Create("VURurOrodozi.Version", Variant("1.2"));
+    Dispatcher newer = Create("VURurOrodozi.Version", Variant("1.10"));
+    EXPECT_LT(older.Call(kCompareToVersion, newer.Object()).ToInt32(), 0);
+    EXPECT_GT(newer.Call(kCompareToVersion, older.Object()).ToInt32(), 0);
+    Variant same = Create("VURurOrodozi.Version", Variant("1.2")).Call(kAsClrObject);
+    EXPECT_TRUE(older.Call(kEqualsClrObject, same).ToBool());
+    EXPECT_FALSE(newer.Call(kEqualsClrObject, same).ToBool());
+}
+
+TEST_F(GeneratedVersionTest, ReportsTheWrappedAndTheWrapperType) {
+    Dispatcher version = Create("VURurOrodozi.Version", Variant("2.0"));
+    EXPECT_EQ(FullNameOf(version.Call(kGetType)), "System.Version");
+    EXPECT_EQ(FullNameOf(version.Call(kGetWrappedType)), "VURurOrodozi.Version");
+    Dispatcher comparable(version.Call(kAsIComparable).ToDispatch());
+    EXPECT_EQ(FullNameOf(comparable.Call("GetWrappedType")), "VURurOrodozi.IComparable");
+    EXPECT_EQ(comparable.Call("CompareTo", Create("VURurOrodozi.Version", Variant("2.0")).Call(kAsClrObject))
+                  .ToInt32(),
+              0);
+}
+
+TEST_F(GeneratedVersionTest, CloneAndItsClrObjectTwin) {
+    Dispatcher version = Create("VURurOrodozi.Version", Variant("3.1"));
+    Variant clone = version.Call(kClone);
+    ASSERT_EQ(clone.Type(), VT_DISPATCH);
+    Dispatcher twin(version.Call(kCloneAsClrObject).ToDispatch());
+    EXPECT_EQ(FullNameOf(twin.Call("GetWrappedType")), "VURurOrodozi.ClrObject");
+    EXPECT_EQ(twin.Call("ToString").ToString(), "3.1");
+}
+
+TEST_F(GeneratedVersionTest, HelperReachesTheStaticMembers) {
+    Dispatcher helper = Create("VURurOrodozi.VersionHelper");
+    Dispatcher parsed(helper.Call(kParse, "4.5.6").ToDispatch());
+    EXPECT_EQ(FullNameOf(parsed.Call(kGetWrappedType)), "VURurOrodozi.Version");
+    EXPECT_EQ(parsed.Get(kBuild).ToInt32(), 6);
+    try {
+        helper.Call(kParse, "not a version");
+        FAIL() << "a bad text was parsed";
+    } catch (const DispatchError& e) {
+        EXPECT_EQ(e.hresult(), DISP_E_EXCEPTION);
+    }
+}
+
+}  // namespace
