@@ -18,6 +18,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         public string DotNetType;
         public string Wrapper;      // full name, or null for the value types the helper family covers
         public bool HelperIsHandWritten;
+        public bool Wraps;          // implements IClrObject and has a public constructor from the .NET value
     }
 
     /// <summary>A departure from the plain numbering sequence in one class.</summary>
@@ -55,13 +56,14 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 tables.Renames.Add(row[0], row[1]);
             }
-            foreach (string[] row in Rows(Path.Combine(folder, "handwritten.txt"), 3))
+            foreach (string[] row in Rows(Path.Combine(folder, "handwritten.txt"), 4))
             {
                 tables.HandWritten.Add(row[0], new HandWrittenWrapper
                 {
                     DotNetType = row[0],
                     Wrapper = row[1] == "-" ? null : row[1],
                     HelperIsHandWritten = row[2] == "yes",
+                    Wraps = row[3] == "yes",
                 });
             }
             foreach (string[] row in Rows(Path.Combine(folder, "deviations.txt"), 3))

@@ -10,7 +10,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
     /// <summary>
     /// Writes the C# source of wrapper classes from the model: fields, constructors, conversions, forwarding
     /// properties and methods with their dispatch identifiers, accessors and the common members. A member
-    /// whose signature needs a wrapper that is neither generated in the same run nor in the library (or that
+    /// whose signature needs a wrapper that is neither generated in the same run nor hand-written (or that
     /// needs a generic method, an event registry or a pointer) is left out for now; the numbers of the
     /// others stay those of the model.
     /// </summary>
@@ -39,15 +39,17 @@ namespace VURurOrodozi.Tools.WrapperGeneration
 
         private readonly SignatureMapping _mapping;
         private readonly HashSet<string> _emitted;
-        private readonly LibraryClasses _library;
+        // Hand-written wrappers usable in signatures: wrapper full name + " " + .NET type (member key).
+        private readonly HashSet<string> _handWritten;
 
         public int MembersLeftOut;
 
-        public WrapperEmitter(SignatureMapping mapping, IEnumerable<WrapperClass> emitted, LibraryClasses library)
+        public WrapperEmitter(SignatureMapping mapping, IEnumerable<WrapperClass> emitted, RuleTables tables)
         {
             _mapping = mapping;
             _emitted = new HashSet<string>(emitted.Select(c => c.FullName), StringComparer.Ordinal);
-            _library = library;
+            _handWritten = new HashSet<string>(tables.HandWritten.Values.Where(h => h.Wraps)
+                .Select(h => h.Wrapper + " " + h.DotNetType.Replace('+', '/')), StringComparer.Ordinal);
         }
 
         /// <summary>The conversions every generated class uses, written beside the classes.</summary>
@@ -580,7 +582,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 mapped.Shape = Shape.Plain;
                 mapped.Wrapper = signature.Name.Contains('.') ? Global + signature.Name : signature.Name;
             }
-            else if (_emitted.Contains(signature.Name) || _library.Wraps(signature.Name, MemberKeys.Of(type)))
+            else if (_emitted.Contains(signature.Name) || _handWritten.Contains(signature.Name + " " + MemberKeys.Of(type)))
             {
                 mapped.Shape = Shape.Wrapper;
                 mapped.Wrapper = Global + signature.Name;

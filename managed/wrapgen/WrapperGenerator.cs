@@ -13,7 +13,9 @@ namespace VURurOrodozi.Tools.WrapperGeneration
     /// <remarks>
     /// Usage: wrapgen.exe --data &lt;folder&gt; --reference &lt;folder&gt; --implementation &lt;folder&gt;
     ///        [--model &lt;file&gt;] [--emit &lt;folder&gt; --emit-namespace &lt;namespace&gt; --emit-assembly &lt;assembly&gt;
-    ///        --library &lt;VURurOrodozi.dll&gt;]
+    ///        [--library &lt;VURurOrodozi.dll&gt;]]
+    /// With --library the hand-written classes that the tables let generated code use are checked against
+    /// the built library.
     /// </remarks>
     public static class WrapperGenerator
     {
@@ -49,7 +51,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                     classes = builder.Build();
                     if (options.ContainsKey("--emit"))
                     {
-                        Emit(builder, classes, options);
+                        Emit(tables, builder, classes, options);
                     }
                 }
                 string text = ModelFile.Write(classes, builder.Enumerations);
@@ -80,9 +82,10 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         /// Writes the C# classes of one wrapper namespace of one platform assembly, and the shared support
         /// class, into the emit folder.
         /// </summary>
-        private static void Emit(ModelBuilder builder, List<WrapperClass> classes, Dictionary<string, string> options)
+        private static void Emit(RuleTables tables, ModelBuilder builder, List<WrapperClass> classes,
+                                 Dictionary<string, string> options)
         {
-            foreach (string name in new[] { "--emit-namespace", "--emit-assembly", "--library" })
+            foreach (string name in new[] { "--emit-namespace", "--emit-assembly" })
             {
                 if (!options.ContainsKey(name))
                 {
@@ -93,14 +96,32 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             List<WrapperClass> selected = classes
                 .Where(c => c.Namespace == ns && c.Assembly == options["--emit-assembly"] && WrapperEmitter.CanEmit(c))
                 .OrderBy(c => c.Name, StringComparer.Ordinal).ToList();
-            using (var library = new LibraryClasses(options["--library"]))
+            if (options.ContainsKey("--library"))
             {
-                var emitter = new WrapperEmitter(builder.Mapping, selected, library);
-                string folder = options["--emit"];
-                ModelFile.Write(Path.Combine(folder, ns + ".cs"), emitter.Emit(ns, selected));
-                ModelFile.Write(Path.Combine(folder, "GeneratedWrapperSupport.cs"), WrapperEmitter.SupportSource);
-                Console.WriteLine(string.Format("wrapgen: emitted {0} classes of {1} ({2}); {3} members wait for later parts",
-                    selected.Count, ns, options["--emit-assembly"], emitter.MembersLeftOut));
+                CheckHandWrittenWrappers(tables, options["--library"]);
+            }
+            var emitter = new WrapperEmitter(builder.Mapping, selected, tables);
+            string folder = options["--emit"];
+            ModelFile.Write(Path.Combine(folder, ns + ".cs"), emitter.Emit(ns, selected));
+            ModelFile.Write(Path.Combine(folder, "GeneratedWrapperSupport.cs"), WrapperEmitter.SupportSource);
+            Console.WriteLine(string.Format("wrapgen: emitted {0} classes of {1} ({2}); {3} members wait for later parts",
+                selected.Count, ns, options["--emit-assembly"], emitter.MembersLeftOut));
+        }
+
+        /// <summary>The hand-written classes the table says generated code may use must do what it says.</summary>
+        private static void CheckHandWrittenWrappers(RuleTables tables, string libraryPath)
+        {
+            using (var library = new LibraryClasses(libraryPath))
+            {
+                foreach (HandWrittenWrapper handWritten in tables.HandWritten.Values.Where(h => h.Wraps))
+                {
+                    if (!library.Wraps(handWritten.Wrapper, handWritten.DotNetType.Replace('+', '/')))
+                    {
+                        throw new InvalidOperationException(string.Format(
+                            "handwritten.txt: {0} is marked as wrapping {1}, but the library's class lacks IClrObject or a public constructor taking it",
+                            handWritten.Wrapper, handWritten.DotNetType));
+                    }
+                }
             }
         }
 

@@ -44,8 +44,10 @@ class GeneratedVersionTest : public ClrSessionTest {
   protected:
     void SetUp() override {
         ClrSessionTest::SetUp();
+#ifndef VELORIN_GENERATED_WRAPPERS_IN_LIBRARY
         Dispatcher assemblies(Dispatcher(Host()).Get(kAssemblyHelper).ToDispatch());
         assemblies.Call("LoadFrom", VELORIN_GENERATED_WRAPPERS);
+#endif
     }
     Dispatcher Create(const char* type_name, const Variant& argument) {
         return Dispatcher(

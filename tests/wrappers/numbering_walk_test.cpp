@@ -96,6 +96,9 @@ TEST(NumberingWalk, ObjectMembersHaveTheirClrObjectTwinRightAfterThem) {
 // A generated class must not take the name of a public class the library writes by hand: such a type
 // belongs in the table of hand-written wrappers instead.
 TEST(NumberingWalk, GeneratedNamesLeaveTheHandWrittenClassesAlone) {
+#ifdef VELORIN_GENERATED_WRAPPERS_IN_LIBRARY
+    GTEST_SKIP() << "the library carries the generated classes itself";
+#endif
     const auto& library = velorin::dispids::WalkOfLibrary();
     ASSERT_FALSE(library.empty());
     for (const auto& [name, cls] : Model().classes) {
