@@ -18,6 +18,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         private const string Legend =
             "# class\t<namespace>\t<name>\t<kind>\t<.NET type>\t<assembly>\t<notes>\n" +
             "# member\t<dispatch id, -1 for none>\t<kind>\t<name>\t<wrapper signature>\t<.NET member or ->\t<twin>\n" +
+            "#   twin: object (the ClrObject overload or _ twin), item (the ClrObject Item), base (As<Base>), or -\n" +
             "# enum\t<.NET enumeration, which has no wrapper>\t<its typed array>\n";
 
         public static string Write(IEnumerable<WrapperClass> classes, IEnumerable<KeyValuePair<string, string>> enumerations)

@@ -63,6 +63,12 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 {
                     Console.WriteLine("wrapgen: name clash settled: " + collision);
                 }
+                var described = new HashSet<string>(classes.Select(c => c.FullName), StringComparer.Ordinal);
+                int waiting = tables.Deviations.Count(d => !described.Contains(d.ClassName));
+                if (waiting > 0)
+                {
+                    Console.WriteLine("wrapgen: " + waiting + " deviations name classes outside this selection");
+                }
                 Console.WriteLine(string.Format(
                     "wrapgen: {0} classes, {1} numbered members, model {2:F1} MB; {3} types and {4} members missing from Mono placed last; {5:F1} s, peak {6} MB",
                     classes.Count, classes.Sum(c => c.Members.Count(m => m.DispId >= 0)), text.Length / 1048576.0,
