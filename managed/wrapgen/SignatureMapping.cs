@@ -91,6 +91,12 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 return Plain(DotNetSpelling(definition));
             }
+            if (TypeShapes.IsStaticClass(definition) && !_naming.HandWrittenHasWrapper(definition))
+            {
+                // A static-type wrapper holds nothing; the rare instance of such a type (Missing.Value)
+                // travels as a ClrObject.
+                return Plain(ClrObject);
+            }
             return Plain(_naming.WrapperFullName(definition) ?? ClrObject);
         }
 

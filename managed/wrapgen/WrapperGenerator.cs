@@ -13,7 +13,9 @@ namespace VURurOrodozi.Tools.WrapperGeneration
     /// <remarks>
     /// Usage: wrapgen.exe --data &lt;folder&gt; --reference &lt;folder&gt; --implementation &lt;folder&gt;
     ///        [--model &lt;file&gt;] [--emit &lt;folder&gt; --emit-namespace &lt;namespace&gt; --emit-assembly &lt;assembly&gt;
-    ///        [--library &lt;VURurOrodozi.dll&gt;]]
+    ///        [--emit-list &lt;file&gt;] [--library &lt;VURurOrodozi.dll&gt;]]
+    /// "*" as namespace or assembly emits all of them, one file per namespace; --emit-list names the
+    /// namespaces the build expects.
     /// With --library the hand-written classes that the tables let generated code use are checked against
     /// the built library.
     /// </remarks>
@@ -25,7 +27,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             try
             {
                 options = Options(args, new[] { "--data", "--reference", "--implementation" },
-                                  new[] { "--model", "--emit", "--emit-namespace", "--emit-assembly", "--library" });
+                                  new[] { "--model", "--emit", "--emit-namespace", "--emit-assembly", "--emit-list", "--library" });
                 if (!options.ContainsKey("--model") && !options.ContainsKey("--emit"))
                 {
                     throw new ArgumentException("nothing to write: give --model, --emit or both");
@@ -98,20 +100,49 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                     throw new InvalidOperationException("--emit needs " + name);
                 }
             }
+            // "*" stands for every namespace or every selected assembly.
             string ns = options["--emit-namespace"];
+            string assembly = options["--emit-assembly"];
             List<WrapperClass> selected = classes
-                .Where(c => c.Namespace == ns && c.Assembly == options["--emit-assembly"] && WrapperEmitter.CanEmit(c))
-                .OrderBy(c => c.Name, StringComparer.Ordinal).ToList();
+                .Where(c => (ns == "*" || c.Namespace == ns) && (assembly == "*" || c.Assembly == assembly)
+                            && WrapperEmitter.CanEmit(c))
+                .OrderBy(c => c.Namespace, StringComparer.Ordinal).ThenBy(c => c.Name, StringComparer.Ordinal).ToList();
             if (options.ContainsKey("--library"))
             {
                 CheckHandWrittenWrappers(tables, options["--library"]);
             }
+            if (options.ContainsKey("--emit-list"))
+            {
+                CheckNamespaceList(options["--emit-list"], selected.Select(c => c.Namespace));
+            }
             var emitter = new WrapperEmitter(builder.Mapping, selected, tables);
             string folder = options["--emit"];
-            ModelFile.Write(Path.Combine(folder, ns + ".cs"), emitter.Emit(ns, selected));
+            foreach (IGrouping<string, WrapperClass> group in selected.GroupBy(c => c.Namespace))
+            {
+                ModelFile.Write(Path.Combine(folder, group.Key + ".cs"), emitter.Emit(group.Key, group));
+            }
             ModelFile.Write(Path.Combine(folder, "GeneratedWrapperSupport.cs"), WrapperEmitter.SupportSource);
             Console.WriteLine(string.Format("wrapgen: emitted {0} classes of {1} ({2}); {3} members wait for later parts",
-                selected.Count, ns, options["--emit-assembly"], emitter.MembersLeftOut));
+                selected.Count, ns, assembly, emitter.MembersLeftOut));
+        }
+
+        /// <summary>
+        /// The build names the emitted files before they exist, from a list of namespaces; the list must name
+        /// exactly the namespaces emitted.
+        /// </summary>
+        private static void CheckNamespaceList(string path, IEnumerable<string> emitted)
+        {
+            var listed = new HashSet<string>(File.ReadAllLines(path).Select(l => l.Trim())
+                .Where(l => l.Length > 0 && l[0] != '#'), StringComparer.Ordinal);
+            var actual = new HashSet<string>(emitted, StringComparer.Ordinal);
+            var missing = actual.Where(n => !listed.Contains(n)).OrderBy(n => n, StringComparer.Ordinal).ToList();
+            var extra = listed.Where(n => !actual.Contains(n)).OrderBy(n => n, StringComparer.Ordinal).ToList();
+            if (missing.Count > 0 || extra.Count > 0)
+            {
+                throw new InvalidOperationException(string.Format(
+                    "{0} does not match the emitted namespaces (not listed: {1}; listed but not emitted: {2})",
+                    path, missing.Count == 0 ? "none" : string.Join(", ", missing), extra.Count == 0 ? "none" : string.Join(", ", extra)));
+            }
         }
 
         /// <summary>The hand-written classes the table says generated code may use must do what it says.</summary>

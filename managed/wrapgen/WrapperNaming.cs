@@ -132,7 +132,9 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 return false;
             }
-            if (type.Name.StartsWith("<", StringComparison.Ordinal) || SignatureMapping.Inexpressible.Contains(MemberKeys.Of(type)))
+            // Obsolete types are left out like obsolete members.
+            if (type.Name.StartsWith("<", StringComparison.Ordinal) || SignatureMapping.Inexpressible.Contains(MemberKeys.Of(type))
+                || MemberSource.IsObsolete(type))
             {
                 return false;
             }
