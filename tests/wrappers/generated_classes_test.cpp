@@ -1,5 +1,7 @@
-// A generated wrapper class driven through the bridge as a native client drives it: VURurOrodozi.Version
-// from the assembly of generated wrappers, created through ClrHost and called by its numbers and names.
+// Generated wrapper classes driven through the bridge as a native client drives them: created through
+// ClrHost and called by their numbers (as the wrapper model gives them) and names. Version and its helper,
+// a structure wrapper with its own copy of the value, a class whose methods return wrappers, and a
+// collection that unwraps what it is given.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,7 @@ constexpr DISPID kParse = 0;
 // VURurOrodozi.Type
 constexpr DISPID kTypeFullName = 6;
 
-class GeneratedVersionTest : public ClrSessionTest {
+class GeneratedWrapperTest : public ClrSessionTest {
   protected:
     void SetUp() override {
         ClrSessionTest::SetUp();
@@ -53,6 +55,10 @@ class GeneratedVersionTest : public ClrSessionTest {
         return Dispatcher(
             Dispatcher(Host()).Call(kClrCreateInstanceByName + 1, type_name, argument).ToDispatch());
     }
+    Dispatcher Create(const char* type_name, const Variant& first, const Variant& second) {
+        return Dispatcher(
+            Dispatcher(Host()).Call(kClrCreateInstanceByName + 2, type_name, first, second).ToDispatch());
+    }
     Dispatcher Create(const char* type_name) {
         return Dispatcher(Dispatcher(Host()).Call(kClrCreateInstanceByName, type_name).ToDispatch());
     }
@@ -61,7 +67,7 @@ class GeneratedVersionTest : public ClrSessionTest {
     }
 };
 
-TEST_F(GeneratedVersionTest, AnswersItsPropertiesByNumberAndByName) {
+TEST_F(GeneratedWrapperTest, AnswersItsPropertiesByNumberAndByName) {
     Dispatcher version = Create("VURurOrodozi.Version", Variant("1.2.3.4"));
     EXPECT_EQ(version.Get(kMajor).ToInt32(), 1);
     EXPECT_EQ(version.Get(kMinor).ToInt32(), 2);
@@ -71,7 +77,7 @@ TEST_F(GeneratedVersionTest, AnswersItsPropertiesByNumberAndByName) {
     EXPECT_EQ(version.Get("MajorRevision").ToInt32(), 0);
 }
 
-TEST_F(GeneratedVersionTest, ForwardsMethodsWithTheirOverloads) {
+TEST_F(GeneratedWrapperTest, ForwardsMethodsWithTheirOverloads) {
     Dispatcher version = Create("VURurOrodozi.Version", Variant("1.2.3.4"));
     EXPECT_EQ(version.Call(kToString).ToString(), "1.2.3.4");
     EXPECT_EQ(version.Call(kToStringFieldCount, 2).ToString(), "1.2");
@@ -84,7 +90,7 @@ TEST_F(GeneratedVersionTest, ForwardsMethodsWithTheirOverloads) {
     }
 }
 
-TEST_F(GeneratedVersionTest, TakesAndComparesOtherWrappers) {
+TEST_F(GeneratedWrapperTest, TakesAndComparesOtherWrappers) {
     Dispatcher older = Create("VURurOrodozi.Version", Variant("1.2"));
     Dispatcher newer = Create("VURurOrodozi.Version", Variant("1.10"));
     EXPECT_LT(older.Call(kCompareToVersion, newer.Object()).ToInt32(), 0);
@@ -94,7 +100,7 @@ TEST_F(GeneratedVersionTest, TakesAndComparesOtherWrappers) {
     EXPECT_FALSE(newer.Call(kEqualsClrObject, same).ToBool());
 }
 
-TEST_F(GeneratedVersionTest, ReportsTheWrappedAndTheWrapperType) {
+TEST_F(GeneratedWrapperTest, ReportsTheWrappedAndTheWrapperType) {
     Dispatcher version = Create("VURurOrodozi.Version", Variant("2.0"));
     EXPECT_EQ(FullNameOf(version.Call(kGetType)), "System.Version");
     EXPECT_EQ(FullNameOf(version.Call(kGetWrappedType)), "VURurOrodozi.Version");
@@ -105,7 +111,7 @@ TEST_F(GeneratedVersionTest, ReportsTheWrappedAndTheWrapperType) {
               0);
 }
 
-TEST_F(GeneratedVersionTest, CloneAndItsClrObjectTwin) {
+TEST_F(GeneratedWrapperTest, CloneAndItsClrObjectTwin) {
     Dispatcher version = Create("VURurOrodozi.Version", Variant("3.1"));
     Variant clone = version.Call(kClone);
     ASSERT_EQ(clone.Type(), VT_DISPATCH);
@@ -114,7 +120,7 @@ TEST_F(GeneratedVersionTest, CloneAndItsClrObjectTwin) {
     EXPECT_EQ(twin.Call("ToString").ToString(), "3.1");
 }
 
-TEST_F(GeneratedVersionTest, HelperReachesTheStaticMembers) {
+TEST_F(GeneratedWrapperTest, HelperReachesTheStaticMembers) {
     Dispatcher helper = Create("VURurOrodozi.VersionHelper");
     Dispatcher parsed(helper.Call(kParse, "4.5.6").ToDispatch());
     EXPECT_EQ(FullNameOf(parsed.Call(kGetWrappedType)), "VURurOrodozi.Version");
@@ -125,6 +131,74 @@ TEST_F(GeneratedVersionTest, HelperReachesTheStaticMembers) {
     } catch (const DispatchError& e) {
         EXPECT_EQ(e.hresult(), DISP_E_EXCEPTION);
     }
+}
+
+// VURurOrodozi.Drawing.Size and SizeHelper
+constexpr DISPID kSizeWidth = 1;
+constexpr DISPID kSizeHeight = 2;
+constexpr DISPID kSizeEqualsClrObject = 4;
+constexpr DISPID kSizeToString = 6;
+constexpr DISPID kSizeUnwrap = 9;
+constexpr DISPID kSizeHelperAdd = 1;
+
+TEST_F(GeneratedWrapperTest, StructureWrapperChangesOnlyItsOwnCopy) {
+    Dispatcher size = Create("VURurOrodozi.Drawing.Size", Variant(3), Variant(4));
+    EXPECT_EQ(size.Get(kSizeWidth).ToInt32(), 3);
+    Variant before = size.Call(kSizeUnwrap);  // a boxed copy of the value as it was
+    size.Put(kSizeWidth, 7);
+    EXPECT_EQ(size.Get(kSizeWidth).ToInt32(), 7);
+    EXPECT_EQ(size.Call(kSizeToString).ToString(), "{Width=7, Height=4}");
+    EXPECT_EQ(Dispatcher(before.ToDispatch()).Call("ToString").ToString(), "{Width=3, Height=4}");
+}
+
+TEST_F(GeneratedWrapperTest, HelperTakesAndReturnsStructureWrappers) {
+    Dispatcher helper = Create("VURurOrodozi.Drawing.SizeHelper");
+    Dispatcher sum(helper
+                       .Call(kSizeHelperAdd,
+                             Create("VURurOrodozi.Drawing.Size", Variant(1), Variant(2)).Object(),
+                             Create("VURurOrodozi.Drawing.Size", Variant(10), Variant(20)).Object())
+                       .ToDispatch());
+    EXPECT_EQ(sum.Get(kSizeWidth).ToInt32(), 11);
+    EXPECT_EQ(sum.Get(kSizeHeight).ToInt32(), 22);
+    Variant same = Create("VURurOrodozi.Drawing.Size", Variant(11), Variant(22)).Call("AsClrObject");
+    EXPECT_TRUE(sum.Call(kSizeEqualsClrObject, same).ToBool());
+}
+
+// VURurOrodozi.Text.StringBuilder
+constexpr DISPID kBuilderLength = 2;
+constexpr DISPID kBuilderToString = 5;
+constexpr DISPID kBuilderAppendString = 10;
+
+TEST_F(GeneratedWrapperTest, MethodsReturnWrappersOfTheSameObject) {
+    Dispatcher builder = Create("VURurOrodozi.Text.StringBuilder", Variant("ab"));
+    Dispatcher returned(builder.Call(kBuilderAppendString, "cd").ToDispatch());
+    EXPECT_EQ(FullNameOf(returned.Call("GetWrappedType")), "VURurOrodozi.Text.StringBuilder");
+    returned.Call(kBuilderAppendString, "ef");
+    EXPECT_EQ(builder.Get(kBuilderLength).ToInt32(), 6);
+    EXPECT_EQ(builder.Call(kBuilderToString).ToString(), "abcdef");
+    EXPECT_TRUE(builder.Call("Equals", returned.Call("AsClrObject")).ToBool());
+}
+
+// VURurOrodozi.Collections.ArrayList
+constexpr DISPID kListCount = 1;
+constexpr DISPID kListItem = 7;
+constexpr DISPID kListAddObject = 8;
+constexpr DISPID kListAddClrObject = 9;
+
+TEST_F(GeneratedWrapperTest, ObjectArgumentsArriveUnwrapped) {
+    Dispatcher list = Create("VURurOrodozi.Collections.ArrayList");
+    Dispatcher version = Create("VURurOrodozi.Version", Variant("5.6"));
+    EXPECT_EQ(list.Call(kListAddObject, version.Object()).ToInt32(), 0);
+    EXPECT_EQ(list.Call(kListAddClrObject, version.Call("AsClrObject")).ToInt32(), 1);
+    EXPECT_EQ(list.Call(kListAddObject, 42).ToInt32(), 2);
+    EXPECT_EQ(list.Get(kListCount).ToInt32(), 3);
+    // The list holds the platform's Version, not the wrapper (a platform object answers by name).
+    for (int index : {0, 1}) {
+        Dispatcher held(list.Get(kListItem, index).ToDispatch());
+        EXPECT_EQ(Dispatcher(held.Call("GetType").ToDispatch()).Get("FullName").ToString(), "System.Version");
+        EXPECT_EQ(held.Call("ToString").ToString(), "5.6");
+    }
+    EXPECT_EQ(list.Get(kListItem, 2).ToInt32(), 42);
 }
 
 }  // namespace
