@@ -43,6 +43,13 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             var clock = Stopwatch.StartNew();
             try
             {
+                foreach (string folder in new[] { "--reference", "--implementation" })
+                {
+                    if (!File.Exists(Path.Combine(options[folder], "mscorlib.dll")))
+                    {
+                        throw new InvalidOperationException(folder + " " + options[folder] + " holds no mscorlib.dll");
+                    }
+                }
                 RuleTables tables = RuleTables.Load(options["--data"]);
                 List<WrapperClass> classes;
                 ModelBuilder builder;
