@@ -22,12 +22,28 @@ namespace VURurOrodozi.Tools.WrapperGeneration
         private readonly MemberSource _members;
 
         public int MembersMissingFromImplementation;
+        public int InexpressibleMembers;    // members with a value no automation call carries, left out
         public int TypesMissingFromImplementation;
         public List<string> Collisions = new List<string>();
 
         public SignatureMapping Mapping
         {
             get { return _mapping; }
+        }
+
+        private readonly Dictionary<string, bool> _inMono = new Dictionary<string, bool>(StringComparer.Ordinal);
+
+        /// <summary>Whether Mono's implementation assemblies have the type at all.</summary>
+        public bool IsInMono(TypeDefinition type)
+        {
+            string key = type.Module.Assembly.Name.FullName + "|" + TypeShapes.DotNetName(type);
+            bool found;
+            if (!_inMono.TryGetValue(key, out found))
+            {
+                found = _order.Find(type.Module.Assembly.Name.FullName, TypeShapes.DotNetName(type)) != null;
+                _inMono[key] = found;
+            }
+            return found;
         }
 
         public ModelBuilder(RuleTables tables, AssemblyFolder reference, AssemblyFolder implementationMetadata)
@@ -262,6 +278,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                     members.Common();
                     break;
             }
+            InexpressibleMembers += members.Skipped;
             return wrapper;
         }
 

@@ -44,9 +44,14 @@ namespace VURurOrodozi.Tools.WrapperGeneration
 
         public int MembersLeftOut;
 
-        public WrapperEmitter(SignatureMapping mapping, IEnumerable<WrapperClass> emitted, RuleTables tables)
+        // Types Mono lacks: a generated class that names one would fail to load at run time.
+        private readonly Func<TypeDefinition, bool> _inMono;
+
+        public WrapperEmitter(SignatureMapping mapping, IEnumerable<WrapperClass> emitted, RuleTables tables,
+                              Func<TypeDefinition, bool> inMono)
         {
             _mapping = mapping;
+            _inMono = inMono;
             _emitted = new HashSet<string>(emitted.Select(c => c.FullName), StringComparer.Ordinal);
             _handWritten = new HashSet<string>(tables.HandWritten.Values.Where(h => h.Wraps)
                 .Select(h => h.Wrapper + " " + h.DotNetType.Replace('+', '/')), StringComparer.Ordinal);
@@ -72,7 +77,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
 
         public static bool CanEmit(WrapperClass wrapper)
         {
-            return !wrapper.Note.Contains("hand-written")
+            return !wrapper.Note.Contains("hand-written") && !wrapper.Note.Contains("absent-from-mono")
                    && (wrapper.Kind == WrapperKinds.Class || wrapper.Kind == WrapperKinds.Structure
                        || wrapper.Kind == WrapperKinds.Interface || wrapper.Kind == WrapperKinds.Helper
                        || wrapper.Kind == WrapperKinds.StaticType);
@@ -571,6 +576,16 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                 return mapped;
             }
             TypeDefinition definition = type is ArrayType ? null : TypeShapes.TryResolve(type);
+            TypeReference element = type;
+            while (element is ArrayType)
+            {
+                element = ((ArrayType)element).ElementType;
+            }
+            TypeDefinition elementDefinition = TypeShapes.TryResolve(element);
+            if (elementDefinition == null || !_inMono(elementDefinition))
+            {
+                return mapped;
+            }
             mapped.DotNet = Spelling(type);
             mapped.IsValueType = definition != null && definition.IsValueType;
             if (signature.IsObject)

@@ -79,10 +79,10 @@ namespace VURurOrodozi.Tools.WrapperGeneration
                     Console.WriteLine("wrapgen: " + waiting + " deviations name classes outside this selection");
                 }
                 Console.WriteLine(string.Format(
-                    "wrapgen: {0} classes, {1} numbered members, model {2:F1} MB; {3} types and {4} members missing from Mono placed last; {5:F1} s, peak {6} MB",
+                    "wrapgen: {0} classes, {1} numbered members, model {2:F1} MB; {3} types and {4} members missing from Mono placed last; {5} inexpressible members left out; {6:F1} s, peak {7} MB",
                     classes.Count, classes.Sum(c => c.Members.Count(m => m.DispId >= 0)), text.Length / 1048576.0,
                     builder.TypesMissingFromImplementation, builder.MembersMissingFromImplementation,
-                    clock.Elapsed.TotalSeconds, PeakMegabytes()));
+                    builder.InexpressibleMembers, clock.Elapsed.TotalSeconds, PeakMegabytes()));
                 return 0;
             }
             catch (Exception e) when (e is IOException || e is FormatException || e is InvalidOperationException
@@ -122,7 +122,7 @@ namespace VURurOrodozi.Tools.WrapperGeneration
             {
                 CheckNamespaceList(options["--emit-list"], selected.Select(c => c.Namespace));
             }
-            var emitter = new WrapperEmitter(builder.Mapping, selected, tables);
+            var emitter = new WrapperEmitter(builder.Mapping, selected, tables, builder.IsInMono);
             string folder = options["--emit"];
             foreach (IGrouping<string, WrapperClass> group in selected.GroupBy(c => c.Namespace))
             {

@@ -122,3 +122,30 @@ TEST(NumberingWalk, HandWrittenClassesNamedInTheTableExist) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generated classes, walked in the compiled test assembly (every class loads, with all its members),
+// carry exactly the numbers and member names the model gives them.
+TEST(GeneratedAssembly, CarriesTheNumbersOfTheModel) {
+    const auto& generated = velorin::dispids::WalkOf(VELORIN_GENERATED_WRAPPERS);
+    size_t classes = 0;
+    size_t members = 0;
+    for (const auto& [name, walked] : generated) {
+        const ModelClass* cls = Model().Find(name);
+        ASSERT_NE(cls, nullptr) << name << " is generated but not in the model";
+        EXPECT_FALSE(cls->HasNote("hand-written")) << name;
+        ++classes;
+        for (const auto& member : walked.members) {
+            ASSERT_TRUE(member.id.has_value()) << name << " " << member.signature << " has no number";
+            const ModelMember* described = cls->WithId(*member.id);
+            ASSERT_NE(described, nullptr) << name << " " << member.signature << " = " << *member.id;
+            EXPECT_EQ(described->name, member.name) << name << " " << *member.id;
+            ++members;
+        }
+    }
+    EXPECT_GT(classes, 3000u);
+    EXPECT_GT(members, 60000u);
+}
+
+}  // namespace
