@@ -50,26 +50,21 @@ TEST_F(DynamicTest, RepeatedCallsByNameKeepTheirOwnTargetsAndErrors) {
     list.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.String", NewArray({"b"}).Get());
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        EXPECT_EQ(
-            text.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
-                .ToInt32(),
-            1);
-        EXPECT_EQ(
-            list.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
-                .ToInt32(),
-            0);
+        EXPECT_EQ(text.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
+                      .ToInt32(),
+                  1);
+        EXPECT_EQ(list.Call(clr_id::kInvokeMethodWithTypeNames, "IndexOf", "System.String", NewArray({"b"}).Get())
+                      .ToInt32(),
+                  0);
     }
     // A call that worked keeps failing the same way once its object is disposed.
     Dispatcher widget = NewObject("DynamicFixture.Widget");
-    EXPECT_EQ(widget
-                  .Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32",
-                        NewArray({2, 3}).Get())
+    EXPECT_EQ(widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32", NewArray({2, 3}).Get())
                   .ToInt32(),
               5);
     widget.Call(clr_id::kDispose);
     std::string first = ErrorOf([&] {
-        widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32",
-                    NewArray({2, 3}).Get());
+        widget.Call(clr_id::kInvokeMethodWithTypeNames, "Add", "System.Int32;System.Int32", NewArray({2, 3}).Get());
     });
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(ErrorOf([&] {
@@ -302,8 +297,7 @@ TEST_F(DynamicTest, EventCallbacksAreFoundAgainWhateverTheNameCase) {
               }).find("FunctionPointer"),
               std::string::npos);
     // A missing delegate is a clear argument error, in both directions, not a null dereference.
-    for (DISPID direct :
-         {clr_id::kRegisterEventCallBackDirect + 2, clr_id::kRegisterEventCallBackDirect + 3}) {
+    for (DISPID direct : {clr_id::kRegisterEventCallBackDirect + 2, clr_id::kRegisterEventCallBackDirect + 3}) {
         std::string error = ErrorOf([&] { widget.Call(direct, "Changed", Variant::Null()); });
         EXPECT_NE(error.find("EventHandler"), std::string::npos) << error;
         EXPECT_EQ(error.find("Object reference not set"), std::string::npos) << error;
