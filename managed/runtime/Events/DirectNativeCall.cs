@@ -91,9 +91,9 @@ namespace VURurOrodozi
                     ParameterExpression slot = Expression.Variable(typeof(System.IntPtr), "slot" + i);
                     temporaries.Add(slot);
                     setup.Add(Expression.Assign(slot, Expression.Call(s_allocSlot)));
-                    setup.Add(WriteSlot(slot, parameter, kind));
+                    setup.Add(StoreInSlot(slot, parameter, kind));
                     cleanup.Add(Expression.Call(s_freeSlot, slot));
-                    readBack.Add(Expression.Assign(parameter, ReadSlot(slot, valueType, kind)));
+                    readBack.Add(Expression.Assign(parameter, LoadFromSlot(slot, valueType, kind)));
                     value = Expression.Convert(slot, typeof(long));
                     isVector = false;
                 }
@@ -251,7 +251,7 @@ namespace VURurOrodozi
             return plain == type ? value : Expression.Convert(value, type);
         }
 
-        private static Expression WriteSlot(ParameterExpression slot, ParameterExpression parameter, Kind kind)
+        private static Expression StoreInSlot(ParameterExpression slot, ParameterExpression parameter, Kind kind)
         {
             switch (kind)
             {
@@ -266,7 +266,7 @@ namespace VURurOrodozi
             }
         }
 
-        private static Expression ReadSlot(ParameterExpression slot, System.Type type, Kind kind)
+        private static Expression LoadFromSlot(ParameterExpression slot, System.Type type, Kind kind)
         {
             switch (kind)
             {
