@@ -113,6 +113,9 @@ namespace VURurOrodozi
 
         private static ClrObject NewEntry(object targetObject, IntPtr unmanagedObject, bool mayTakeCaller)
         {
+            // An automation null (VT_NULL) is no event source either.
+            if (targetObject == null || targetObject is System.DBNull)
+                throw new System.ArgumentException(ClrRes.sNullRuntimeObject);
             var clr = targetObject as ClrObject;
             ClrObject entry = mayTakeCaller && !ReferenceEquals(clr, null)
                 ? clr
