@@ -156,8 +156,7 @@ TEST_P(ClrHostPendingMemberTest, SaysItIsNotAvailableYet) {
 INSTANTIATE_TEST_SUITE_P(ClrHost, ClrHostPendingMemberTest,
                          ::testing::Values(PendingMember{"CreateArray", 52, 2},
                                            PendingMember{"ClrCreateWSDL", 55, 1},
-                                           PendingMember{"ClrCreateWSDL", 550, 3},
-                                           PendingMember{"ToGenericPredicate", 76, 1}),
+                                           PendingMember{"ClrCreateWSDL", 550, 3}),
                          [](const ::testing::TestParamInfo<PendingMember>& info) {
                              return std::string(info.param.name) + "_" + std::to_string(info.param.id);
                          });
