@@ -21,7 +21,7 @@ namespace VURurOrodozi
     /// pointer, both owned by the bridge once returned. Other parameter and result kinds are refused
     /// when the handler is registered.
     /// </remarks>
-    internal static class DirectNativeCall
+    internal static partial class DirectNativeCall
     {
         internal const string sCannotCarry =
             "The native function cannot be attached directly to an event of type {0}: {1}. " +
@@ -64,6 +64,9 @@ namespace VURurOrodozi
         /// <summary>A delegate of <paramref name="handlerType"/> calling the function; refuses what the rule cannot carry.</summary>
         internal static System.Delegate Create(System.Type handlerType, System.IntPtr function)
         {
+            System.Delegate compact = CreateCompact(handlerType, function);
+            if (compact != null)
+                return compact;
             MethodInfo invoke = handlerType.GetMethod("Invoke");
             ParameterInfo[] parameters = invoke.GetParameters();
             var lambdaParameters = new ParameterExpression[parameters.Length];

@@ -33,14 +33,21 @@ namespace VURurOrodozi
         private static extern int CallDirectVector(System.IntPtr function, long* integers, double* vectors,
                                                    long* stack, int stackCount, double* result);
 
+        /// <summary>Up to four integer-class arguments; the integer-class result (rax), the status in <paramref name="status"/>.</summary>
         [MethodImpl(MethodImplOptions.InternalCall)]
-        private static extern int CallDirectSmall(System.IntPtr function, long a0, long a1, long a2, long a3,
-                                                  long* result);
+        internal static extern long CallDirectSmall(System.IntPtr function, long a0, long a1, long a2, long a3,
+                                                    int* status);
 
         private static void Check(int status)
         {
             if (status != Returned)
-                throw new System.Runtime.InteropServices.SEHException(sNativeException);
+                ThrowNativeException();
+        }
+
+        /// <summary>The error for a native function that raised an exception of its own.</summary>
+        internal static void ThrowNativeException()
+        {
+            throw new System.Runtime.InteropServices.SEHException(sNativeException);
         }
 
         /// <summary>Calls function(sender, e); both pointers stay the caller's.</summary>
@@ -60,8 +67,9 @@ namespace VURurOrodozi
         /// <summary>Up to four integer-class arguments; the integer-class result (rax).</summary>
         internal static long Small(System.IntPtr function, long a0, long a1, long a2, long a3)
         {
-            long result = 0;
-            Check(CallDirectSmall(function, a0, a1, a2, a3, &result));
+            int status;
+            long result = CallDirectSmall(function, a0, a1, a2, a3, &status);
+            Check(status);
             return result;
         }
 

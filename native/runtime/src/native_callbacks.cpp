@@ -28,7 +28,7 @@ constexpr int32_t kThrewNativeException = 1;
 // transition is skipped, as in RuntimeEntry.
 class GcSafeScope {
   public:
-    GcSafeScope() noexcept : active_(MonoRuntime::NeedsThreadTransitions()) {
+    GcSafeScope() noexcept : active_(NeedsTransitions()) {
         if (active_) cookie_ = mono_threads_enter_gc_safe_region(stackdata_);
     }
     ~GcSafeScope() {
@@ -38,6 +38,12 @@ class GcSafeScope {
     GcSafeScope& operator=(const GcSafeScope&) = delete;
 
   private:
+    // Fixed once the runtime runs, which it does before any managed code can call here.
+    static bool NeedsTransitions() noexcept {
+        static const bool needed = MonoRuntime::NeedsThreadTransitions();
+        return needed;
+    }
+
     bool active_;
     void* cookie_ = nullptr;
     void* stackdata_[8] = {};
@@ -116,10 +122,13 @@ int32_t CallDirectVector(void* function, const I* integers, const D* vectors, co
     return CallNative([&] { *result = CallWide<D>(function, integers, vectors, stack, stackCount); });
 }
 
-// The common small case: up to four integer-class arguments, no result or an integer-class one.
+// The common small case: up to four integer-class arguments, no result or an integer-class one. The
+// result comes back directly and the status through *status, so that compiled callers need no array.
 using SmallFunction = I (*)(I, I, I, I);
-int32_t CallDirectSmall(void* function, I a0, I a1, I a2, I a3, I* result) {
-    return CallNative([&] { *result = reinterpret_cast<SmallFunction>(function)(a0, a1, a2, a3); });
+I CallDirectSmall(void* function, I a0, I a1, I a2, I a3, int32_t* status) {
+    I result = 0;
+    *status = CallNative([&] { result = reinterpret_cast<SmallFunction>(function)(a0, a1, a2, a3); });
+    return result;
 }
 
 static_assert(kIntegerRegisters == 6 && kVectorRegisters == 8, "System V x86-64 register counts");
