@@ -1,5 +1,6 @@
 // The returning form (returnObj) and errors around a callback: a failing bridge call made by the callback
 // ends that call only, an error after the callback returned reaches the code that raised the event.
+#include <stdexcept>
 #include <string>
 
 #include <automation/hresult.h>
@@ -27,6 +28,10 @@ void CallsSomethingMissing(IDispatch* sender, IDispatch*) {
     } catch (const DispatchError& e) {
         g_failure = e.hresult();
     }
+}
+
+void Throws(IDispatch*, IDispatch*) {
+    throw std::runtime_error("native failure");
 }
 
 class ReturningTest : public EventTest {
@@ -78,6 +83,15 @@ TEST_F(ReturningTest, AFailingBridgeCallInsideACallbackEndsThatCallOnly) {
     g_failure = S_OK;
     Invoke(source, "RaiseChanged", "", {});
     EXPECT_EQ(g_failure, DISP_E_EXCEPTION);
+}
+
+// A C++ exception stops at the trampoline and reaches the raising code as an error of the library.
+TEST_F(ReturningTest, ACppExceptionFromTheCallbackBecomesAnErrorOfTheRaise) {
+    Dispatcher source = NewObject("EventFixture.Source");
+    source.Call(clr_id::kRegister, "Changed", PointerTo(&Throws));
+    EXPECT_EQ(ErrorOf([&] { Invoke(source, "RaiseChanged", "", {}); }),
+              "The native callback function raised an exception of its own.");
+    source.Call(clr_id::kUnRegister, "Changed", PointerTo(&Throws));
 }
 
 // AssemblyResolve takes the returning form: the assembly the callback hands back is what Load returns.
