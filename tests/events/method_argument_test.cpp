@@ -56,7 +56,7 @@ TEST_F(MethodArgumentTest, AValueThatIsNeitherDelegateNorPointerIsAnArgumentErro
     Dispatcher list = ListOf({1});
     std::string message = ErrorOf(
         [&] { Invoke(list, "ForEach", "System.Action`1[[System.Int32]]", {Variant("not a function")}); });
-    EXPECT_FALSE(message.empty());
+    EXPECT_EQ(message, "Unable to wrap object of type 'System.String' with type 'System.IntPtr'");
     // A zero pointer is no function either.
     message = ErrorOf([&] { Invoke(list, "ForEach", "System.Action`1[[System.Int32]]", {PointerValue(0)}); });
     EXPECT_NE(message.find("Invalid function pointer."), std::string::npos) << message;
