@@ -10,7 +10,10 @@ namespace VURurOrodozi
     public class ClrEventArgs : System.EventArgs
     {
         private System.Reflection.EventInfo m_eventInfo;
+        // The wrappers are made when first read: most callbacks read one or two properties.
+        private System.EventArgs m_platformEventArgs;
         private EventArgs m_eventArgs;
+        private object[] m_parameters;
         private ObjectArray m_eventParams;
         private IntPtr m_callBackFunction;
         private Type m_eventHandlerType;
@@ -23,8 +26,8 @@ namespace VURurOrodozi
         public ClrEventArgs(System.Reflection.EventInfo eventInfo, System.EventArgs eventArgs, object[] parameters)
         {
             m_eventInfo = eventInfo;
-            m_eventArgs = EventArgs.Of(eventArgs);
-            m_eventParams = new ObjectArray(parameters ?? new object[0]);
+            m_platformEventArgs = eventArgs;
+            m_parameters = parameters ?? new object[0];
             m_eventName = eventInfo == null ? null : eventInfo.Name;
         }
 
@@ -48,16 +51,34 @@ namespace VURurOrodozi
         [DispId(1)]
         public EventArgs EventArgs
         {
-            get { return m_eventArgs; }
-            set { m_eventArgs = value; }
+            get
+            {
+                if (m_eventArgs == null && m_platformEventArgs != null)
+                    m_eventArgs = EventArgs.Of(m_platformEventArgs);
+                return m_eventArgs;
+            }
+            set
+            {
+                m_eventArgs = value;
+                m_platformEventArgs = null;
+            }
         }
 
         /// <summary>Every argument of the platform invocation, in order.</summary>
         [DispId(2)]
         public ObjectArray EventParams
         {
-            get { return m_eventParams; }
-            set { m_eventParams = value; }
+            get
+            {
+                if (m_eventParams == null && m_parameters != null)
+                    m_eventParams = new ObjectArray(m_parameters);
+                return m_eventParams;
+            }
+            set
+            {
+                m_eventParams = value;
+                m_parameters = null;
+            }
         }
 
         /// <summary>The registered native function; null for registrations made with a delegate.</summary>
