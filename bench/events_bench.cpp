@@ -49,6 +49,9 @@ struct Loops {
     std::vector<Dispatcher> direct;    // per thread: Tick carries NativeTick directly
     std::vector<Dispatcher> proxy;     // per thread: Tick carries NativeProxy through the proxy
     std::vector<Dispatcher> platform;  // per thread: calls NativeTick through the platform's delegate
+    // The ClrObjects registered on, kept as a native program keeps them: the proxy hands its own one
+    // to the callback as sender.
+    std::vector<Dispatcher> registeredOn;
     DISPID raise = DISPID_UNKNOWN;
     DISPID raiseChanged = DISPID_UNKNOWN;
     DISPID callPlatform = DISPID_UNKNOWN;
@@ -71,13 +74,15 @@ Loops Prepare(const BenchSession& session) {
         directObject.Call(ClrObjectDispId::RegisterEventCallBackDirect_String_IntPtr, "Changed",
                           PointerTo(host, reinterpret_cast<const void*>(&NativeChanged)));
         Dispatcher proxy = session.New("EventFixture.TickLoop");
-        Dispatcher(host.Call(ClrHostDispId::AsClrObject, proxy.Get()).ToDispatch())
-            .Call(ClrObjectDispId::RegisterEventCallBack_String_IntPtr, "Changed",
-                  PointerTo(host, reinterpret_cast<const void*>(&NativeProxy)));
+        Dispatcher proxyObject(host.Call(ClrHostDispId::AsClrObject, proxy.Get()).ToDispatch());
+        proxyObject.Call(ClrObjectDispId::RegisterEventCallBack_String_IntPtr, "Changed",
+                         PointerTo(host, reinterpret_cast<const void*>(&NativeProxy)));
         Dispatcher platform = session.New("EventFixture.TickLoop");
         platform.Call("UsePlatformDelegate", static_cast<LONGLONG>(reinterpret_cast<intptr_t>(&NativeTick)));
         loops.direct.push_back(direct);
         loops.proxy.push_back(proxy);
+        loops.registeredOn.push_back(directObject);
+        loops.registeredOn.push_back(proxyObject);
         loops.platform.push_back(platform);
     }
     loops.raise = loops.direct[0].IdOf("Raise");
