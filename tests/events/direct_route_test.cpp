@@ -138,3 +138,23 @@ TEST_F(DirectRouteTest, WhatTheRuleCannotCarryIsRefusedAtRegistration) {
 
 }  // namespace
 }  // namespace velorin::test
+
+namespace velorin::test {
+namespace {
+
+// Delegates given by the caller: the direct route re-creates one as the event's handler type; the proxy
+// route takes only its two callback types.
+TEST_F(DirectRouteTest, DelegatesAreReCreatedForTheEventOrRefusedByTheProxy) {
+    Variant quiet = Invoke(StaticObject("EventFixture.Delegates"), "Quiet", "", {});
+    source_.Call(clr_id::kRegisterDirect + 2, "Changed", quiet);
+    EXPECT_EQ(source_.Call(clr_id::kGetPropertyValue, "ChangedHandlers").ToInt32(), 1);
+    Invoke(source_, "RaiseChanged", "", {});
+    source_.Call(clr_id::kUnRegisterDirect + 2, "Changed", quiet);
+    EXPECT_EQ(source_.Call(clr_id::kGetPropertyValue, "ChangedHandlers").ToInt32(), 0);
+    std::string message = ErrorOf([&] { source_.Call(clr_id::kRegister + 2, "Changed", quiet); });
+    EXPECT_EQ(message.substr(0, 26), "Invalid function pointer.\n");
+    EXPECT_EQ(source_.Call(clr_id::kGetPropertyValue, "ChangedHandlers").ToInt32(), 0);
+}
+
+}  // namespace
+}  // namespace velorin::test
