@@ -242,8 +242,10 @@ TEST_F(DynamicTest, Fields) {
 
 std::atomic<int> g_changedSum{0};
 std::atomic<int> g_changedCalls{0};
-void OnChanged(int value) {
-    g_changedSum += value;
+// A callback of the proxy shape: the event's value is the first element of e.EventParams (DispId 2).
+void OnChanged(IDispatch*, IDispatch* e) {
+    Dispatcher params(Dispatcher(e).Get(2).ToDispatch());
+    g_changedSum += params.Call(array_id::kGetValue, 0).ToInt32();
     ++g_changedCalls;
 }
 
@@ -288,9 +290,12 @@ TEST_F(DynamicTest, EventCallbacksAreFoundAgainWhateverTheNameCase) {
               }),
               "Type cannot be found: System.Action`1[[Foo.Bar]]");
 
-    // Direct attachment with a zero pointer does nothing, even for an unknown event.
-    widget.Call(clr_id::kRegisterEventCallBackDirect, "NoSuchEvent",
-                HostObject().Call(host_id::kCreateManagedPointer, LONGLONG{0}));
+    // Direct attachment with a zero pointer is an argument error naming the parameter.
+    EXPECT_NE(ErrorOf([&] {
+                  widget.Call(clr_id::kRegisterEventCallBackDirect, "Changed",
+                              HostObject().Call(host_id::kCreateManagedPointer, LONGLONG{0}));
+              }).find("FunctionPointer"),
+              std::string::npos);
     // A missing delegate is a clear argument error, in both directions, not a null dereference.
     for (DISPID direct : {clr_id::kRegisterEventCallBackDirect + 2, clr_id::kRegisterEventCallBackDirect + 3}) {
         std::string error = ErrorOf([&] { widget.Call(direct, "Changed", Variant::Null()); });

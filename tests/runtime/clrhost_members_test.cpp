@@ -154,8 +154,7 @@ TEST_P(ClrHostPendingMemberTest, SaysItIsNotAvailableYet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ClrHost, ClrHostPendingMemberTest,
-                         ::testing::Values(PendingMember{"CreateArray", 52, 2},
-                                           PendingMember{"ToGenericPredicate", 76, 1}),
+                         ::testing::Values(PendingMember{"CreateArray", 52, 2}),
                          [](const ::testing::TestParamInfo<PendingMember>& info) {
                              return std::string(info.param.name) + "_" + std::to_string(info.param.id);
                          });

@@ -315,16 +315,29 @@ namespace VURurOrodozi
             return ClrUtils.CreateInstance(type, new object[] { arguments });
         }
 
+        /// <summary>A Predicate&lt;inType&gt; bound to the Invoke of a Func&lt;inType, bool&gt;.</summary>
         [DispId(75)]
-        public object ToGenericPredicate(object func, Type inType)
+        public GenericPredicate ToGenericPredicate(object func, Type inType)
         {
-            throw ExceptionHelper.NotAvailable("ToGenericPredicate");
+            System.Delegate predicate;
+            try
+            {
+                predicate = ClrUtils.ToPredicate(func, inType);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e.GetBaseException());
+            }
+            return new GenericPredicate(predicate);
         }
 
+        /// <summary>75 with the function's own first type argument.</summary>
         [DispId(76)]
-        public object ToGenericPredicate(object func)
+        public GenericPredicate ToGenericPredicate(GenericFunc2 func)
         {
-            throw ExceptionHelper.NotAvailable("ToGenericPredicate");
+            if (func == null)
+                throw new System.ArgumentNullException("func");
+            return ToGenericPredicate(func.Unwrap(), func.T1);
         }
 
         /// <summary>As Wrap by name, but any error gives null.</summary>

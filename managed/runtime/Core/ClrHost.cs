@@ -35,6 +35,7 @@ namespace VURurOrodozi
             m_convert = new Convert();
             m_gc = new GC();
             ExceptionHelper.RegisterHost(this);
+            ClrEventCallbacks.OpenRegistry();
         }
 
         /// <summary>
@@ -122,7 +123,7 @@ namespace VURurOrodozi
             m_clrDataTypeHelper = null;
             m_gc = null;
             m_convert = null;
-            ClrUtils.ClearRegisteredEventObject();
+            ClrEventCallbacks.ClearRegistry();
             System.GC.Collect();
             System.GC.WaitForPendingFinalizers();
         }

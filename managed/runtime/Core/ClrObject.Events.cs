@@ -5,53 +5,90 @@ using VURurOrodozi.Common;
 
 namespace VURurOrodozi
 {
-    // Events by name: lookup, registration through the object's callback list, direct attachment.
+    // Events by name: lookup, the proxy route (one record per registration in the callback list), the
+    // direct route (the attached delegates kept per event and function), and the conversion of function
+    // pointers given for delegate parameters. The lists are locked only while they are read or changed:
+    // the event's own add and remove accessors, and every callback, run outside our locks.
     public partial class ClrObject
     {
-        /// <summary>One registered native callback or delegate and the handler attached for it.</summary>
+        internal const string sZeroFunctionPointer = "The function pointer must not be zero.";
+
+        /// <summary>One entry of the callback list: a proxy-route record.</summary>
         internal sealed class CallBackEntry
         {
+            internal ClrCallBack Record;
+        }
+
+        /// <summary>One direct-route attachment: the event's declared name, the function and the delegate attached.</summary>
+        private sealed class DirectHook
+        {
             internal string EventName;
-            internal System.IntPtr FunctionPointer;
-            internal System.Delegate Callback;
+            internal System.IntPtr Function;
             internal System.Delegate Handler;
         }
 
+        // Created on the first direct attachment; a clone shares it, like the callback list.
+        [System.NonSerialized]
+        private List<DirectHook> m_directHooks;
+
         /// <summary>
-        /// Makes the handler delegate that forwards an event to a native function (set by the event-proxy
-        /// layer). Without it, the platform's delegate for the function pointer is used, which suits
-        /// handler types whose parameters native code can take directly.
+        /// The delegate of <paramref name="delegateType"/> that the method-argument route makes for a
+        /// function pointer given where <paramref name="methodName"/> takes a delegate.
         /// </summary>
-        internal static System.Func<ClrObject, EventInfo, System.IntPtr, System.Delegate> EventHandlerFactory;
-
-        /// <summary>Makes a delegate of a parameter's delegate type that calls a native function (set by the event-proxy layer).</summary>
-        internal static System.Func<ClrObject, System.Type, System.IntPtr, string, System.Delegate> CallbackDelegateFactory;
-
         internal static System.Delegate CreateCallbackDelegate(ClrObject target, System.Type delegateType,
                                                                System.IntPtr pointer, string methodName)
         {
-            var factory = CallbackDelegateFactory;
-            if (factory != null)
-                return factory(target, delegateType, pointer, methodName);
-            return PlatformDelegate(delegateType, pointer);
+            if ((object)target == null)
+                return MethodCallBack(null, delegateType, pointer, methodName);
+            return (System.Delegate)target.RegisterMethodCallBack(new Type(delegateType), new IntPtr(pointer), methodName);
         }
 
-        private static System.Delegate PlatformDelegate(System.Type delegateType, System.IntPtr pointer)
+        /// <summary>A proxy delegate of the parameter's delegate type for a function pointer; not recorded in the list.</summary>
+        internal object RegisterMethodCallBack(Type eventHandlerType, IntPtr FunctionPointer, string methodName)
         {
-            if (pointer == System.IntPtr.Zero)
-                throw new System.ArgumentException("The function pointer is zero.");
-            if (delegateType.IsGenericType)
-                throw ExceptionHelper.NotAvailable("A native callback for " + delegateType);
-            return Marshal.GetDelegateForFunctionPointer(pointer, delegateType);
-        }
-
-        /// <summary>The number of entries in the callback list.</summary>
-        internal int CallBackCount
-        {
-            get
+            try
             {
-                lock (m_callBacks)
-                    return m_callBacks.Count;
+                return MethodCallBack(this, eventHandlerType, IntPtr.ValueOf(FunctionPointer), methodName);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
+            }
+        }
+
+        private static System.Delegate MethodCallBack(ClrObject target, System.Type delegateType, System.IntPtr pointer,
+                                                      string methodName)
+        {
+            if (delegateType == null)
+                throw new System.ArgumentException(ClrRes.sNullType);
+            ClrCallBack record = NewRecord(target, null, delegateType, pointer, null, methodName);
+            System.Delegate hook = new ClrEventProxy(record).CreateDelegate();
+            record.EventHook = hook;
+            return hook;
+        }
+
+        private static ClrCallBack NewRecord(ClrObject target, EventInfo info, System.Type handlerType,
+                                             System.IntPtr pointer, System.Delegate callBack, string name)
+        {
+            if (callBack != null)
+                return new ClrCallBack(target, info, handlerType, callBack, name);
+            if (pointer == System.IntPtr.Zero)
+                throw new System.ArgumentException(ClrEventProxy.sInvalidFunctionPointer);
+            return new ClrCallBack(target, info, handlerType, pointer, name);
+        }
+
+        /// <summary>The number of attached proxy-route records.</summary>
+        internal int GetHookEventCount()
+        {
+            lock (m_callBacks)
+            {
+                int count = 0;
+                foreach (CallBackEntry entry in m_callBacks)
+                {
+                    if (entry.Record.IsAttached)
+                        count++;
+                }
+                return count;
             }
         }
 
@@ -76,50 +113,75 @@ namespace VURurOrodozi
             return info;
         }
 
-        // Entries are matched by the event's declared name, so that a registration and a removal spelt
-        // in different case find the same entry.
-        private CallBackEntry FindEntry(EventInfo info, System.IntPtr pointer, System.Delegate callback)
+        // Records are matched by the event's declared name, so that a registration and a removal spelt
+        // in different case find the same record.
+        private ClrCallBack FindRecord(string declaredName, System.IntPtr pointer, System.Delegate callBack, bool attachedOnly)
         {
             foreach (CallBackEntry entry in m_callBacks)
             {
-                if (entry.EventName != info.Name)
-                    continue;
-                if (callback != null ? object.Equals(entry.Callback, callback) : entry.Callback == null && entry.FunctionPointer == pointer)
-                    return entry;
+                if ((!attachedOnly || entry.Record.IsAttached) && entry.Record.Matches(declaredName, pointer, callBack))
+                    return entry.Record;
             }
             return null;
         }
 
-        private void Register(string eventName, System.IntPtr pointer, System.Delegate callback)
+        private void Register(string eventName, System.IntPtr pointer, System.Delegate callBack)
         {
-            EventInfo info = RequireEvent(eventName);
-            lock (m_callBacks)
+            try
             {
-                if (FindEntry(info, pointer, callback) != null)
-                    return;
-                var entry = new CallBackEntry { EventName = info.Name, FunctionPointer = pointer, Callback = callback };
-                if (callback != null)
-                    entry.Handler = HandlerCalling(info, callback);
-                else if (EventHandlerFactory != null)
-                    entry.Handler = EventHandlerFactory(this, info, pointer);
-                else
-                    entry.Handler = PlatformDelegate(info.EventHandlerType, pointer);
-                info.AddEventHandler(Target, entry.Handler);
-                m_callBacks.Add(entry);
+                EventInfo info = RequireEvent(eventName);
+                lock (m_callBacks)
+                {
+                    if (FindRecord(info.Name, pointer, callBack, false) != null)
+                        return;
+                }
+                ClrCallBack record = NewRecord(this, info, info.EventHandlerType, pointer, callBack, info.Name);
+                record.EventHook = new ClrEventProxy(record).CreateDelegate();
+                var entry = new CallBackEntry { Record = record };
+                lock (m_callBacks)
+                {
+                    if (FindRecord(info.Name, pointer, callBack, false) != null)
+                        return;
+                    m_callBacks.Add(entry);
+                }
+                try
+                {
+                    info.AddEventHandler(Target, record.EventHook);
+                }
+                catch
+                {
+                    lock (m_callBacks)
+                        m_callBacks.Remove(entry);
+                    throw;
+                }
+                lock (m_callBacks)
+                    record.IsAttached = true;
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
             }
         }
 
-        private void UnRegister(string eventName, System.IntPtr pointer, System.Delegate callback)
+        private void UnRegister(string eventName, System.IntPtr pointer, System.Delegate callBack)
         {
-            EventInfo info = RequireEvent(eventName);
-            lock (m_callBacks)
+            try
             {
-                CallBackEntry entry = FindEntry(info, pointer, callback);
-                if (entry == null)
-                    return;
-                m_callBacks.Remove(entry);
-                info.RemoveEventHandler(Target, entry.Handler);
-                entry.Handler = null;
+                EventInfo info = RequireEvent(eventName);
+                ClrCallBack record;
+                lock (m_callBacks)
+                {
+                    record = FindRecord(info.Name, pointer, callBack, true);
+                    if (record == null)
+                        return;
+                    m_callBacks.RemoveAll(entry => entry.Record == record);
+                }
+                info.RemoveEventHandler(Target, record.EventHook);
+                record.EventHook = null;
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
             }
         }
 
@@ -151,48 +213,105 @@ namespace VURurOrodozi
             UnRegister(EventName, System.IntPtr.Zero, EventHandler);
         }
 
-        // Direct attachment keeps no entry in the callback list: the handler is made for the event's own
-        // delegate type on each call, and the event itself decides what a removal matches.
-        private void AttachDirect(string eventName, System.IntPtr pointer, bool attach)
+        private List<DirectHook> DirectHooks
         {
-            if (pointer == System.IntPtr.Zero)
-                return;
-            EventInfo info = RequireEvent(eventName);
-            AttachHandler(info, Marshal.GetDelegateForFunctionPointer(pointer, info.EventHandlerType), attach);
+            get
+            {
+                List<DirectHook> hooks = m_directHooks;
+                if (hooks == null)
+                {
+                    System.Threading.Interlocked.CompareExchange(ref m_directHooks, new List<DirectHook>(), null);
+                    hooks = m_directHooks;
+                }
+                return hooks;
+            }
         }
 
-        private void AttachDirect(string eventName, System.Delegate callback, bool attach)
+        // Every direct attachment with a pointer is kept, so that a removal with the same pointer
+        // detaches exactly one of them (the latest).
+        private void AttachDirect(string eventName, System.IntPtr pointer)
         {
-            EventInfo info = RequireEvent(eventName);
-            if (callback == null)
-                throw new System.ArgumentNullException("EventHandler");
-            AttachHandler(info, HandlerCalling(info, callback), attach);
+            try
+            {
+                if (pointer == System.IntPtr.Zero)
+                    throw new System.ArgumentException(sZeroFunctionPointer, "FunctionPointer");
+                EventInfo info = RequireEvent(eventName);
+                var hook = new DirectHook
+                {
+                    EventName = info.Name,
+                    Function = pointer,
+                    Handler = DirectNativeCall.Create(info.EventHandlerType, pointer),
+                };
+                info.AddEventHandler(Target, hook.Handler);
+                List<DirectHook> hooks = DirectHooks;
+                lock (hooks)
+                    hooks.Add(hook);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
+            }
         }
 
-        private void AttachHandler(EventInfo info, System.Delegate handler, bool attach)
+        private void DetachDirect(string eventName, System.IntPtr pointer)
         {
-            if (attach)
-                info.AddEventHandler(Target, handler);
-            else
-                info.RemoveEventHandler(Target, handler);
+            try
+            {
+                if (pointer == System.IntPtr.Zero)
+                    return;
+                EventInfo info = RequireEvent(eventName);
+                List<DirectHook> hooks = DirectHooks;
+                DirectHook found = null;
+                lock (hooks)
+                {
+                    for (int i = hooks.Count - 1; i >= 0; i--)
+                    {
+                        if (hooks[i].Function == pointer && hooks[i].EventName == info.Name)
+                        {
+                            found = hooks[i];
+                            hooks.RemoveAt(i);
+                            break;
+                        }
+                    }
+                }
+                if (found != null)
+                    info.RemoveEventHandler(Target, found.Handler);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
+            }
         }
 
-        /// <summary>A handler of the event's delegate type calling the callback's method on its target.</summary>
-        private static System.Delegate HandlerCalling(EventInfo info, System.Delegate callback)
+        private void AttachDirect(string eventName, System.Delegate callBack, bool attach)
         {
-            return System.Delegate.CreateDelegate(info.EventHandlerType, callback.Target, callback.Method);
+            try
+            {
+                EventInfo info = RequireEvent(eventName);
+                if (callBack == null)
+                    throw new System.ArgumentNullException("EventHandler");
+                System.Delegate handler = System.Delegate.CreateDelegate(info.EventHandlerType, callBack.Target, callBack.Method);
+                if (attach)
+                    info.AddEventHandler(Target, handler);
+                else
+                    info.RemoveEventHandler(Target, handler);
+            }
+            catch (System.Exception e)
+            {
+                throw ExceptionHelper.Rethrow(e);
+            }
         }
 
         [DispId(121)]
         public void RegisterEventCallBackDirect(string EventName, IntPtr FunctionPointer)
         {
-            AttachDirect(EventName, IntPtr.ValueOf(FunctionPointer), true);
+            AttachDirect(EventName, IntPtr.ValueOf(FunctionPointer));
         }
 
         [DispId(122)]
         public void UnRegisterEventCallBackDirect(string EventName, IntPtr FunctionPointer)
         {
-            AttachDirect(EventName, IntPtr.ValueOf(FunctionPointer), false);
+            DetachDirect(EventName, IntPtr.ValueOf(FunctionPointer));
         }
 
         [DispId(123)]

@@ -3,37 +3,28 @@ using VURurOrodozi.Common;
 
 namespace VURurOrodozi
 {
-    /// <summary>
-    /// Wrapper of a platform <see cref="System.Predicate{T}"/>: holds the delegate in a ClrObject with its
-    /// type argument and reaches every member by name through dynamic invocation.
-    /// </summary>
-    /// <remarks>
-    /// Numbers 6 to 9, 12, 20 and 22 (BeginInvoke, EndInvoke, GetObjectData, GetInvocationList,
-    /// AsMulticastDelegate, AsISerializable) stay free until the wrappers those members hand out exist.
-    /// </remarks>
+    // Forwards to GenericDelegateBase by name with the type arguments as parameter types.
+
+    /// <summary>Wrapper of a platform <see cref="System.Predicate{T}"/>.</summary>
     [ComVisible(true)]
-    public class GenericPredicate : IClrObject
+    public class GenericPredicate : GenericDelegateBase, IClrObject
     {
-        internal ClrObject _instance;
-        internal Type _t;
+        private static readonly System.Type s_definition = typeof(System.Predicate<>);
 
         internal GenericPredicate(object genericObject, string paramName)
+            : base(genericObject, paramName, s_definition)
         {
-            System.Type[] arguments = GenericWrapping.Check(genericObject, paramName, typeof(System.Predicate<>));
-            _instance = GenericWrapping.Hold(genericObject);
-            _t = new Type(arguments[0]);
         }
 
         public GenericPredicate(object genericObject)
-            : this(ClrUtils.UnwrapObject(genericObject), "genericObject")
+            : this(Unwrapped(genericObject), "genericObject")
         {
         }
 
-        /// <summary>A new predicate over T for the method entry <paramref name="method"/> on <paramref name="object_"/>.</summary>
+        /// <summary>A new delegate for the method entry <paramref name="method"/> on <paramref name="object_"/>.</summary>
         public GenericPredicate(Type t, object object_, IntPtr method)
+            : base(s_definition, new[] { t }, object_, method)
         {
-            _instance = GenericWrapping.CreateDelegate(typeof(System.Predicate<>), t, object_, method);
-            _t = t;
         }
 
         public GenericPredicate(Type t, ClrObject object_, IntPtr method)
@@ -46,39 +37,39 @@ namespace VURurOrodozi
             return ReferenceEquals(clrObject, null) ? null : new GenericPredicate(ClrUtils.UnwrapObject(clrObject), "CorObject");
         }
 
-        public static implicit operator ClrObject(GenericPredicate predicate)
+        public static implicit operator ClrObject(GenericPredicate wrapper)
         {
-            return predicate == null ? null : predicate._instance;
+            return wrapper == null ? null : wrapper._instance;
         }
 
         [DispId(0)]
         public Type T
         {
-            get { return _t; }
+            get { return TypeArgument(0); }
         }
 
         [DispId(1)]
         public System.Reflection.MethodInfo Method
         {
-            get { return ClrUtils.Wrap<System.Reflection.MethodInfo>(_instance.GetPropertyValue("Method")); }
+            get { return MethodCore(); }
         }
 
         [DispId(2)]
         public object Target
         {
-            get { return _instance.GetPropertyValue("Target"); }
+            get { return TargetCore(); }
         }
 
         [DispId(3)]
         public ClrObject Target_
         {
-            get { return ClrUtils.AsClrObject(_instance.GetPropertyValue("Target")); }
+            get { return ClrUtils.AsClrObject(TargetCore()); }
         }
 
         [DispId(4)]
         public bool Invoke(object obj)
         {
-            return _instance.InvokeMethod<bool>("Invoke", ClrUtils.CreateTypeArray(_t), new[] { ClrUtils.UnwrapObject(obj) });
+            return (bool)InvokeCore(ParameterTypes(0), new object[] { obj });
         }
 
         [DispId(5)]
@@ -87,52 +78,83 @@ namespace VURurOrodozi
             return Invoke((object)obj);
         }
 
+        [DispId(6)]
+        public System.IAsyncResult BeginInvoke(object obj, System.AsyncCallback callback, object object_)
+        {
+            return BeginInvokeCore(ParameterTypes(0), new object[] { obj }, callback, object_);
+        }
+
+        [DispId(7)]
+        public System.IAsyncResult BeginInvoke(ClrObject obj, System.AsyncCallback callback, ClrObject object_)
+        {
+            return BeginInvoke((object)obj, callback, (object)object_);
+        }
+
+        [DispId(8)]
+        public bool EndInvoke(System.IAsyncResult result)
+        {
+            return (bool)EndInvokeCore(result);
+        }
+
+        [DispId(9)]
+        public void GetObjectData(System.Runtime.Serialization.SerializationInfo info,
+                                  System.Runtime.Serialization.StreamingContext context)
+        {
+            GetObjectDataCore(info, context);
+        }
+
         [DispId(10)]
         public override bool Equals(object obj)
         {
-            return GenericWrapping.DelegateEquals(_instance, obj);
+            return EqualsCore(obj);
         }
 
         [DispId(11)]
         public bool Equals(ClrObject obj)
         {
-            return GenericWrapping.DelegateEquals(_instance, obj);
+            return EqualsCore(obj);
+        }
+
+        [DispId(12)]
+        public System.Delegate[] GetInvocationList()
+        {
+            return GetInvocationListCore();
         }
 
         [DispId(13)]
         public override int GetHashCode()
         {
-            return _instance.InvokeMethod<int>("GetHashCode");
+            return GetHashCodeCore();
         }
 
         [DispId(14)]
         public object DynamicInvoke(ObjectArray args)
         {
-            return GenericWrapping.DynamicInvoke(_instance, args);
+            return DynamicInvokeCore(args);
         }
 
         [DispId(15)]
         public ClrObject DynamicInvoke_(ObjectArray args)
         {
-            return ClrUtils.AsClrObject(GenericWrapping.DynamicInvoke(_instance, args));
+            return ClrUtils.AsClrObject(DynamicInvokeCore(args));
         }
 
         [DispId(16)]
         public object Clone()
         {
-            return _instance.InvokeMethod("Clone");
+            return CloneCore();
         }
 
         [DispId(17)]
         public ClrObject Clone_()
         {
-            return _instance.InvokeMethod_("Clone");
+            return ClrUtils.AsClrObject(CloneCore());
         }
 
         [DispId(18)]
         public override string ToString()
         {
-            return _instance.InvokeMethod<string>("ToString");
+            return ToStringCore();
         }
 
         [DispId(19)]
@@ -141,10 +163,22 @@ namespace VURurOrodozi
             return _instance.GetType();
         }
 
+        [DispId(20)]
+        public System.MulticastDelegate AsMulticastDelegate()
+        {
+            return AsMulticastDelegateCore();
+        }
+
         [DispId(21)]
         public ICloneable AsICloneable()
         {
-            return new ICloneable((System.ICloneable)_instance.Unwrap());
+            return AsICloneableCore();
+        }
+
+        [DispId(22)]
+        public System.Runtime.Serialization.ISerializable AsISerializable()
+        {
+            return AsISerializableCore();
         }
 
         [DispId(23)]

@@ -14,6 +14,7 @@
 #include "managed_object_wrapper.h"
 #include "member_attributes.h"
 #include "mono_api.h"
+#include "native_callbacks.h"
 
 namespace velorin::runtime {
 namespace {
@@ -230,6 +231,9 @@ void RegisterInternalCalls() noexcept {
             mono_add_internal_call(name.c_str(), call.function);
     }
     for (const InternalCall& call : kClassCalls) mono_add_internal_call(call.name, call.function);
+    int callbackCount = 0;
+    const NativeCallbackEntry* callbacks = NativeCallbackEntries(&callbackCount);
+    for (int i = 0; i < callbackCount; ++i) mono_add_internal_call(callbacks[i].name, callbacks[i].function);
 }
 
 }  // namespace velorin::runtime
