@@ -37,6 +37,20 @@ class SecureConnectionTest : public WebServiceTest {
         return chain;
     }
 
+    // Builds over TLS. Mono's TLS listener, running in this process, now and then drops a handshake when
+    // the machine is heavily loaded ("the remote party has closed the transport stream"); such a
+    // dropped connection is tried again, twice at most, so that the test stays about the builder.
+    Dispatcher BuildOverTls(const Dispatcher& wsdl) const {
+        for (int attempt = 1;; ++attempt) {
+            try {
+                return Build(wsdl);
+            } catch (const automation::DispatchError&) {
+                if (attempt == 3 || LastErrorChain().find("closed the transport stream") == std::string::npos)
+                    throw;
+            }
+        }
+    }
+
     std::string SecurityProtocol() const {
         return StaticObject("System.Net.ServicePointManager")
             .Call(clr_id::kGetPropertyValue, "SecurityProtocol")
@@ -69,7 +83,7 @@ TEST_F(SecureConnectionTest, ServerOfATrustedAuthorityIsUsedOverTls12) {
     const std::string before = SecurityProtocol();
     Dispatcher wsdl = NewWsdl(StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()),
                               WsdlProtocol::kSoap);
-    Dispatcher proxy = NewProxy(Build(wsdl));
+    Dispatcher proxy = NewProxy(BuildOverTls(wsdl));
     EXPECT_EQ(Invoke(proxy, "Add", "System.Int32;System.Int32", {2, 40}).ToInt32(), 42);
     // The restriction to TLS 1.2 and later holds only while the builder downloads.
     EXPECT_EQ(SecurityProtocol(), before);
@@ -96,7 +110,8 @@ TEST_P(TlsVersionTest, OnlyTls12AndLaterAreSpoken) {
     OpenSslFileServer server(Folder(), {c.option, "-cipher", "DEFAULT:@SECLEVEL=0"});
     Dispatcher wsdl = NewWsdl(server.AddressOf("calculator.wsdl"), WsdlProtocol::kSoap);
     if (c.accepted) {
-        EXPECT_EQ(Invoke(NewProxy(Build(wsdl)), "Add", "System.Int32;System.Int32", {2, 40}).ToInt32(), 42);
+        EXPECT_EQ(Invoke(NewProxy(BuildOverTls(wsdl)), "Add", "System.Int32;System.Int32", {2, 40}).ToInt32(),
+                  42);
     } else {
         EXPECT_EQ(ErrorOf([&] { wsdl.Call(wsdl_id::kBuildAssembly); }),
                   "There was an error downloading '{0}'.");
@@ -120,7 +135,7 @@ TEST_F(SecureConnectionTest, BasicCredentialsGoOutOverHttps) {
     parameters.Put(wsdl_id::kPassword, "secret");
     parameters.Call(wsdl_id::kAddWsdlPath,
                     StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()));
-    Build(WsdlOf(parameters));
+    BuildOverTls(WsdlOf(parameters));
     EXPECT_NE(service.Get("Authorizations").ToString().find("Basic dXNlcjpzZWNyZXQ="), std::string::npos);
 }
 

@@ -102,7 +102,8 @@ TEST(NumberingWalk, GeneratedNamesLeaveTheHandWrittenClassesAlone) {
     const auto& library = velorin::dispids::WalkOfLibrary();
     ASSERT_FALSE(library.empty());
     for (const auto& [name, cls] : Model().classes) {
-        if (cls.HasNote("hand-written")) continue;
+        // Generic delegates are described but never emitted: the library's delegate family owns them.
+        if (cls.HasNote("hand-written") || cls.kind == "generic-delegate") continue;
         EXPECT_EQ(library.count(name), 0u) << name << " is generated and also written by hand";
     }
 }
