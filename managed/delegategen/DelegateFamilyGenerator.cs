@@ -40,8 +40,7 @@ namespace VURurOrodozi.Tools
                 foreach (Family family in families)
                 {
                     if (!writer.Knows(family.Kind))
-                        throw new FormatException(string.Format("{0}:{1}: the template has no sections of kind '{2}'",
-                                                                Path.GetFileName(table), family.Line, family.Kind));
+                        throw new FormatException(string.Format("{0}: the template has no sections of kind '{1}'", family.Where, family.Kind));
                     string path = Path.Combine(output, family.Class + ".cs");
                     string text = writer.Write(family);
                     File.WriteAllText(path, text, new UTF8Encoding(false));

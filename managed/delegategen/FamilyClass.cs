@@ -5,19 +5,6 @@ using System.Linq;
 
 namespace VURurOrodozi.Tools
 {
-    /// <summary>A parameter of Invoke or of a tuple's constructor, with the type argument it binds to.</summary>
-    internal sealed class FamilyParameter
-    {
-        public string Name;
-        public int Position;
-
-        /// <summary>The tuple property that returns it: item1 is Item1, rest is Rest.</summary>
-        public string Property
-        {
-            get { return char.ToUpperInvariant(Name[0]) + Name.Substring(1); }
-        }
-    }
-
     /// <summary>
     /// One class of a family, for one count of type arguments, with the values of the template's
     /// placeholders: {Class}, {Cref}, {Definition}, {Note}, {Result}, {TypeParameters} (Type t1, Type t2),
@@ -95,7 +82,7 @@ namespace VURurOrodozi.Tools
                     string[] pair = item.Split(':');
                     int position;
                     if (pair.Length != 2 || !int.TryParse(pair[1], NumberStyles.AllowLeadingSign, CultureInfo.InvariantCulture, out position))
-                        throw new FormatException(string.Format("families.txt:{0}: bad parameter '{1}', expected name:position", family.Line, item));
+                        throw new FormatException(string.Format("{0}: bad parameter '{1}', expected name:position", family.Where, item));
                     return new FamilyParameter { Name = pair[0], Position = position };
                 }).ToArray();
             }
@@ -106,14 +93,14 @@ namespace VURurOrodozi.Tools
                 string[] pair = rename.Split('=');
                 int at;
                 if (pair.Length != 2 || !int.TryParse(pair[0], NumberStyles.None, CultureInfo.InvariantCulture, out at))
-                    throw new FormatException(string.Format("families.txt:{0}: bad rename '{1}', expected position=name", family.Line, rename));
+                    throw new FormatException(string.Format("{0}: bad rename '{1}', expected position=name", family.Where, rename));
                 renames[at] = pair[1];
             }
             string[] forms = parts[0].Split('|');
             string single = forms[0];
             string numbered = forms[forms.Length - 1];
             if (!numbered.Contains("{i}"))
-                throw new FormatException(string.Format("families.txt:{0}: the pattern '{1}' has no {{i}}", family.Line, parts[0]));
+                throw new FormatException(string.Format("{0}: the pattern '{1}' has no {{i}}", family.Where, parts[0]));
             int n = family.Count == "n" ? count : count - 1;
             var parameters = new FamilyParameter[n];
             for (int i = 1; i <= n; i++)

@@ -5,33 +5,6 @@ using System.Linq;
 
 namespace VURurOrodozi.Tools
 {
-    /// <summary>One row of families.txt: a family of wrapper classes that differ by their count of type arguments.</summary>
-    internal sealed class Family
-    {
-        public string Kind;
-        public string Class;
-        public string Cref;
-        public int FirstCount;
-        public int LastCount;
-        public string Result;
-        public string Parameters;
-        public string Count;
-        public string Note;
-        public int Line;
-
-        /// <summary>The platform type's name: the cref without its type-parameter list.</summary>
-        public string Platform
-        {
-            get { int brace = Cref.IndexOf('{'); return brace < 0 ? Cref : Cref.Substring(0, brace); }
-        }
-
-        public IEnumerable<FamilyClass> Classes()
-        {
-            for (int count = FirstCount; count <= LastCount; count++)
-                yield return new FamilyClass(this, count);
-        }
-    }
-
     /// <summary>Reads families.txt; a malformed row is refused with its line number.</summary>
     internal static class FamilyTable
     {
@@ -54,7 +27,7 @@ namespace VURurOrodozi.Tools
                 var family = new Family
                 {
                     Kind = cells[0], Class = cells[1], Cref = cells[2], Result = cells[4],
-                    Parameters = cells[5], Count = cells[6], Note = cells[7].Trim(), Line = i + 1,
+                    Parameters = cells[5], Count = cells[6], Note = cells[7].Trim(), Source = name, Line = i + 1,
                 };
                 string[] range = cells[3].Split('-');
                 int first, last = 0;

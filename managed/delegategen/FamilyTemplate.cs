@@ -8,16 +8,6 @@ using System.Text.RegularExpressions;
 
 namespace VURurOrodozi.Tools
 {
-    /// <summary>A section of families.template: "@@ &lt;kind&gt; head|member|tail [each-type|each-parameter] [when ...]".</summary>
-    internal sealed class TemplateSection
-    {
-        public string Kind;
-        public string Part;
-        public string Repeat;
-        public string[] When;
-        public string Text;
-    }
-
     /// <summary>Reads the template and writes the classes of a family from it.</summary>
     internal sealed class FamilyTemplate
     {
@@ -28,10 +18,11 @@ namespace VURurOrodozi.Tools
         private const string DispIdMarker = "[DispId(#)]";
 
         private readonly List<TemplateSection> m_sections = new List<TemplateSection>();
+        private readonly string m_name;
 
         public FamilyTemplate(string path)
         {
-            string name = Path.GetFileName(path);
+            string name = m_name = Path.GetFileName(path);
             TemplateSection current = null;
             var text = new StringBuilder();
             string[] lines = File.ReadAllLines(path);
@@ -148,14 +139,14 @@ namespace VURurOrodozi.Tools
             return numbered.Append(text, from, text.Length - from).ToString();
         }
 
-        private static string Fill(TemplateSection section, Dictionary<string, string> values)
+        private string Fill(TemplateSection section, Dictionary<string, string> values)
         {
             return Placeholder.Replace(section.Text, match =>
             {
                 string value;
                 if (!values.TryGetValue(match.Groups[1].Value, out value))
-                    throw new FormatException(string.Format("families.template: unknown placeholder '{0}' in the {1} {2} section",
-                                                            match.Value, section.Kind, section.Part));
+                    throw new FormatException(string.Format("{0}: unknown placeholder '{1}' in the {2} {3} section",
+                                                            m_name, match.Value, section.Kind, section.Part));
                 return value;
             });
         }
