@@ -162,12 +162,27 @@ namespace VURurOrodozi.Interop
             catch (TargetInvocationException e)
             {
                 // The runtime's own wrapper: the caller sees what the member threw, as from a compiled call.
-                System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(e.InnerException ?? e).Throw();
+                System.Exception thrown = e.InnerException ?? e;
+                // Its source is read from the innermost frame: fixed now, before the rethrow adds frames.
+                PinSource(thrown);
+                System.Runtime.ExceptionServices.ExceptionDispatchInfo.Capture(thrown).Throw();
                 throw;
             }
             if (!m_void)
             {
                 WriteResult(result, value);
+            }
+        }
+
+        private static void PinSource(System.Exception exception)
+        {
+            try
+            {
+                exception.Source = exception.Source;
+            }
+            catch (System.Exception)
+            {
+                // No source to read; the caller's report falls back on the exception's type.
             }
         }
 
