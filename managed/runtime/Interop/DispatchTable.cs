@@ -428,6 +428,9 @@ namespace VURurOrodozi.Interop
         private static List<Candidate> Candidates(MemberInfo[] members, Dictionary<System.Type, object> depths)
         {
             var list = new List<Candidate>(members.Length);
+            // Members come grouped by declaring type: its questions are asked once per group.
+            System.Type lastDeclaring = null;
+            bool lastIsOpen = false;
             foreach (MemberInfo member in members)
             {
                 DispatchEntry entry;
@@ -435,7 +438,12 @@ namespace VURurOrodozi.Interop
                 try
                 {
                     declaring = member.DeclaringType;
-                    entry = EntryOf(member, DepthOf(declaring, depths));
+                    if (declaring != lastDeclaring || lastDeclaring == null)
+                    {
+                        lastIsOpen = declaring != null && declaring.ContainsGenericParameters;
+                        lastDeclaring = declaring;
+                    }
+                    entry = EntryOf(member, DepthOf(declaring, depths), lastIsOpen);
                 }
                 catch (System.Exception)
                 {
@@ -848,14 +856,14 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        private static bool IsCallable(MethodInfo method)
+        private static bool IsCallable(MethodInfo method, bool declaringIsOpen)
         {
             // Each of these properties asks the runtime again; the attributes once answer several of them.
             if ((method.Attributes & MethodAttributes.Static) != 0)
             {
                 return false;
             }
-            if (method.IsGenericMethod || method.DeclaringType.ContainsGenericParameters)
+            if (method.IsGenericMethod || declaringIsOpen)
             {
                 if (method.IsGenericMethodDefinition || method.ContainsGenericParameters)
                 {
@@ -881,7 +889,8 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>The callables of one member as an entry of its own (methods, getters, setters).</summary>
-        private static DispatchEntry EntryOf(MemberInfo member, int depth)
+        /// <summary><paramref name="declaringIsOpen"/>: the declaring type contains generic parameters.</summary>
+        private static DispatchEntry EntryOf(MemberInfo member, int depth, bool declaringIsOpen)
         {
             var entry = new DispatchEntry(member.Name);
             switch (member.MemberType)
@@ -889,7 +898,7 @@ namespace VURurOrodozi.Interop
                 case MemberTypes.Method:
                 {
                     var method = (MethodInfo)member;
-                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method))
+                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method, declaringIsOpen))
                     {
                         return null;
                     }
@@ -901,11 +910,11 @@ namespace VURurOrodozi.Interop
                     var property = (PropertyInfo)member;
                     MethodInfo getter = property.GetGetMethod();
                     MethodInfo setter = property.GetSetMethod();
-                    if (getter != null && IsCallable(getter))
+                    if (getter != null && IsCallable(getter, declaringIsOpen))
                     {
                         entry.Getters = new[] { new DispatchCallable(getter, depth) };
                     }
-                    if (setter != null && IsCallable(setter))
+                    if (setter != null && IsCallable(setter, declaringIsOpen))
                     {
                         entry.Setters = new[] { new DispatchCallable(setter, depth) };
                     }
