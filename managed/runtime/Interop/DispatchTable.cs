@@ -428,16 +428,28 @@ namespace VURurOrodozi.Interop
         private static List<Candidate> Candidates(MemberInfo[] members, Dictionary<System.Type, object> depths)
         {
             var list = new List<Candidate>(members.Length);
-            // Members come grouped by declaring type: its questions are asked once per group.
+            System.IntPtr[] classes = ClassesOf(members);
+            // Members come grouped by declaring type: its questions are asked once per group. A method
+            // of the same runtime class as the one before has its declaring type.
             System.Type lastDeclaring = null;
+            System.IntPtr lastClass = System.IntPtr.Zero;
             bool lastIsOpen = false;
-            foreach (MemberInfo member in members)
+            for (int i = 0; i < members.Length; i++)
             {
+                MemberInfo member = members[i];
                 DispatchEntry entry;
                 System.Type declaring;
                 try
                 {
-                    declaring = member.DeclaringType;
+                    if (classes[i] != System.IntPtr.Zero && classes[i] == lastClass && lastDeclaring != null)
+                    {
+                        declaring = lastDeclaring;
+                    }
+                    else
+                    {
+                        declaring = member.DeclaringType;
+                        lastClass = classes[i];
+                    }
                     if (declaring != lastDeclaring || lastDeclaring == null)
                     {
                         lastIsOpen = declaring != null && declaring.ContainsGenericParameters;
@@ -468,6 +480,39 @@ namespace VURurOrodozi.Interop
                 start = end;
             }
             return list;
+        }
+
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.InternalCall)]
+        private static extern unsafe void MethodClasses(System.IntPtr* methods, int count, System.IntPtr* classes);
+
+        /// <summary>The runtime class of each method among <paramref name="members"/>; zero for other kinds.</summary>
+        private static unsafe System.IntPtr[] ClassesOf(MemberInfo[] members)
+        {
+            var handles = new System.IntPtr[members.Length];
+            var classes = new System.IntPtr[members.Length];
+            for (int i = 0; i < members.Length; i++)
+            {
+                var method = members[i] as MethodInfo;
+                if (method != null)
+                {
+                    try
+                    {
+                        handles[i] = method.MethodHandle.Value;
+                    }
+                    catch (System.Exception)
+                    {
+                        // No handle: its declaring type is asked for as for other kinds.
+                    }
+                }
+            }
+            if (members.Length > 0)
+            {
+                fixed (System.IntPtr* h = handles, c = classes)
+                {
+                    MethodClasses(h, members.Length, c);
+                }
+            }
+            return classes;
         }
 
         // What the native metadata reader reports per member.
