@@ -7,8 +7,11 @@ namespace VURurOrodozi.Interop
     /// method, its IL and a JIT run (milliseconds for the first one of a process, which is on the start-up
     /// path), and most members of a class are called once or never. Only members whose first call is
     /// surely the same either way qualify: an instance method of a class, every parameter a number or a
-    /// boolean taken by value, a result the compiled invoker writes with a writer this class calls too.
-    /// An argument that is not of its parameter's own VARTYPE, or missing, takes the compiled invoker.
+    /// boolean taken by value, no result or one the compiled invoker writes by a typed writer (a number,
+    /// a string, a date, a decimal). An argument that is not of its parameter's own VARTYPE, or missing,
+    /// takes the compiled invoker. Members that return objects are left out: a member that makes an
+    /// object and is first run through reflection makes every later object slower to wrap once a
+    /// million wrappers are alive (wrapper_bench), for reasons inside the runtime.
     /// </summary>
     internal sealed unsafe class FirstCallInvoker
     {
@@ -17,7 +20,6 @@ namespace VURurOrodozi.Interop
         private readonly ushort[] m_varTypes;
         private readonly System.TypeCode[] m_codes;
         private readonly System.TypeCode m_result;
-        private readonly bool m_writesObject;
         private readonly bool m_void;
 
         private FirstCallInvoker(DispatchCallable callable, MethodInfo method, ushort[] varTypes,
@@ -30,8 +32,6 @@ namespace VURurOrodozi.Interop
             System.Type result = method.ReturnType;
             m_void = result == typeof(void);
             m_result = System.Type.GetTypeCode(result);
-            // The compiled invoker writes these by their own writers, anything else as an object.
-            m_writesObject = !IsTypedResult(result);
         }
 
         /// <summary>The first-call invoker of <paramref name="callable"/>; null when it does not qualify.</summary>
@@ -44,7 +44,8 @@ namespace VURurOrodozi.Interop
             }
             System.Type declaring = method.DeclaringType;
             System.Type result = method.ReturnType;
-            if (declaring == null || declaring.IsValueType || result.IsEnum || result.IsByRef || result.IsPointer)
+            if (declaring == null || declaring.IsValueType || result.IsEnum ||
+                (result != typeof(void) && !IsTypedResult(result)))
             {
                 return null;
             }
@@ -88,6 +89,7 @@ namespace VURurOrodozi.Interop
             }
         }
 
+        /// <summary>Whether the compiled invoker writes a result of this declared type by a typed writer.</summary>
         private static bool IsTypedResult(System.Type type)
         {
             if (type == typeof(System.IntPtr) || type == typeof(System.UIntPtr))
@@ -186,13 +188,9 @@ namespace VURurOrodozi.Interop
             }
         }
 
+        /// <summary>The result as the compiled invoker's typed writer for the declared type writes it.</summary>
         private void WriteResult(Variant* r, object value)
         {
-            if (m_writesObject)
-            {
-                VariantWriter.WriteObject(r, value);
-                return;
-            }
             if (value is System.IntPtr)
             {
                 VariantWriter.WriteIntPtr(r, (System.IntPtr)value);
