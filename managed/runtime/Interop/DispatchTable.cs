@@ -375,7 +375,9 @@ namespace VURurOrodozi.Interop
             }
             const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
             var depths = new Dictionary<System.Type, object>();
-            MemberInfo[] ownMembers = MembersOf(visible, flags);
+            // A public type needs only what can become an entry; otherwise every name it has hides
+            // interface members of the same name.
+            MemberInfo[] ownMembers = visible == type ? CallableKindsOf(visible, flags) : MembersOf(visible, flags);
             List<Candidate> own = Candidates(ownMembers, depths);
             if (DropHiddenMembers(own))
             {
@@ -887,6 +889,29 @@ namespace VURurOrodozi.Interop
                 types[k] = parameters[k].ParameterType;
             }
             return types;
+        }
+
+        /// <summary>
+        /// The methods, properties and fields of <paramref name="type"/>: the kinds an entry is made of, without
+        /// the constructors, events and nested types the runtime would look up for the full member list.
+        /// </summary>
+        private static MemberInfo[] CallableKindsOf(System.Type type, BindingFlags flags)
+        {
+            try
+            {
+                MethodInfo[] methods = type.GetMethods(flags);
+                PropertyInfo[] properties = type.GetProperties(flags);
+                FieldInfo[] fields = type.GetFields(flags);
+                var members = new MemberInfo[methods.Length + properties.Length + fields.Length];
+                System.Array.Copy(methods, 0, members, 0, methods.Length);
+                System.Array.Copy(properties, 0, members, methods.Length, properties.Length);
+                System.Array.Copy(fields, 0, members, methods.Length + properties.Length, fields.Length);
+                return members;
+            }
+            catch (System.Exception)
+            {
+                return new MemberInfo[0];
+            }
         }
 
         private static MemberInfo[] MembersOf(System.Type type, BindingFlags flags)
