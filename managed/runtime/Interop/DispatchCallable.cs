@@ -14,6 +14,8 @@ namespace VURurOrodozi.Interop
         private static readonly ParameterInfo[] s_noParameters = new ParameterInfo[0];
 
         private DispatchInvoker m_invoker;
+        // 1 once the first call has been handed an invoker.
+        private int m_firstCallTaken;
         private ArgumentConversion[] m_conversions;
         private OverloadCache m_selectionCache;
 
@@ -174,7 +176,33 @@ namespace VURurOrodozi.Interop
             }
         }
 
+        /// <summary>
+        /// What serves the next call: for the first call of a member that qualifies, reflection (see
+        /// <see cref="FirstCallInvoker"/>); from the second call on, the compiled invoker.
+        /// </summary>
         public DispatchInvoker Invoker
+        {
+            get
+            {
+                DispatchInvoker invoker = m_invoker;
+                if (invoker != null)
+                {
+                    return invoker;
+                }
+                if (System.Threading.Interlocked.Exchange(ref m_firstCallTaken, 1) == 0)
+                {
+                    DispatchInvoker first = FirstCallInvoker.For(this);
+                    if (first != null)
+                    {
+                        return first;
+                    }
+                }
+                return CompiledInvoker;
+            }
+        }
+
+        /// <summary>The invoker compiled for this callable, compiled on first request.</summary>
+        public DispatchInvoker CompiledInvoker
         {
             get
             {

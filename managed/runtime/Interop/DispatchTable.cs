@@ -63,8 +63,10 @@ namespace VURurOrodozi.Interop
 
         private static readonly System.Func<System.Type, DispatchTable> s_build = t => new DispatchTable(t);
 
-        private readonly Dictionary<int, DispatchEntry> m_entries = new Dictionary<int, DispatchEntry>();
-        private readonly Dictionary<string, int> m_idsByName = new Dictionary<string, int>(FoldedNames.Instance);
+        // No collection here is instantiated over a value type (see DispatchIdMap): names map to boxed
+        // identifiers, identifiers to entries through the map.
+        private readonly DispatchIdMap m_entries = new DispatchIdMap();
+        private readonly Dictionary<string, object> m_idsByName = new Dictionary<string, object>(FoldedNames.Instance);
 
         // Each member's own callables in table order; grouped by name on the first named-argument lookup.
         private readonly List<DispatchEntry> m_members = new List<DispatchEntry>();
@@ -98,8 +100,7 @@ namespace VURurOrodozi.Interop
             {
                 return m_assignedEntries[assigned];
             }
-            DispatchEntry entry;
-            return m_entries.TryGetValue(dispid, out entry) ? entry : null;
+            return (DispatchEntry)m_entries.Get(dispid);
         }
 
         // Identifiers from -16 up to this bound are looked up in an array sized to the highest one used.
@@ -113,8 +114,9 @@ namespace VURurOrodozi.Interop
         {
             int maxLow = -1;
             int maxAssigned = -1;
-            foreach (int id in m_entries.Keys)
+            for (int k = 0; k < m_entries.Count; k++)
             {
+                int id = m_entries.KeyAt(k);
                 if (id >= LowestDirectId && id < DirectIdBound)
                 {
                     maxLow = System.Math.Max(maxLow, id - LowestDirectId);
@@ -126,17 +128,19 @@ namespace VURurOrodozi.Interop
             }
             var low = new DispatchEntry[maxLow + 1];
             var assigned = new DispatchEntry[maxAssigned + 1];
-            foreach (var pair in m_entries)
+            for (int k = 0; k < m_entries.Count; k++)
             {
-                uint l = unchecked((uint)(pair.Key - LowestDirectId));
+                int id = m_entries.KeyAt(k);
+                var entry = (DispatchEntry)m_entries.ValueAt(k);
+                uint l = unchecked((uint)(id - LowestDirectId));
                 if (l < (uint)low.Length)
                 {
-                    low[l] = pair.Value;
+                    low[l] = entry;
                 }
-                uint a = unchecked((uint)(pair.Key - FirstAssignedId));
+                uint a = unchecked((uint)(id - FirstAssignedId));
                 if (a < (uint)assigned.Length)
                 {
-                    assigned[a] = pair.Value;
+                    assigned[a] = entry;
                 }
             }
             m_lowEntries = low;
@@ -145,7 +149,14 @@ namespace VURurOrodozi.Interop
 
         public bool TryGetId(string name, out int dispid)
         {
-            return m_idsByName.TryGetValue(name, out dispid);
+            object id;
+            if (m_idsByName.TryGetValue(name, out id))
+            {
+                dispid = (int)id;
+                return true;
+            }
+            dispid = HResults.DISPID_UNKNOWN;
+            return false;
         }
 
         /// <summary>
@@ -238,7 +249,7 @@ namespace VURurOrodozi.Interop
                 {
                     i = (i + 1) & (size - 1);
                 }
-                slots[i] = new NameSlot { Name = pair.Key, Hash = hash, Id = pair.Value };
+                slots[i] = new NameSlot { Name = pair.Key, Hash = hash, Id = (int)pair.Value };
             }
             m_nameSlots = slots;
         }
@@ -328,7 +339,7 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>One member a native caller may see, and what the table needs to know of it.</summary>
-        private struct Candidate
+        private sealed class Candidate
         {
             public MemberInfo Member;
             // The member's declaring type, asked once (every question to reflection costs a runtime call).
@@ -363,8 +374,10 @@ namespace VURurOrodozi.Interop
                 visible = typeof(object);
             }
             const BindingFlags flags = BindingFlags.Public | BindingFlags.Instance;
-            var depths = new Dictionary<System.Type, int>();
-            MemberInfo[] ownMembers = MembersOf(visible, flags);
+            var depths = new Dictionary<System.Type, object>();
+            // A public type needs only what can become an entry; otherwise every name it has hides
+            // interface members of the same name.
+            MemberInfo[] ownMembers = visible == type ? CallableKindsOf(visible, flags) : MembersOf(visible, flags);
             List<Candidate> own = Candidates(ownMembers, depths);
             if (DropHiddenMembers(own))
             {
@@ -383,10 +396,10 @@ namespace VURurOrodozi.Interop
             {
                 return own;
             }
-            var names = new HashSet<string>(FoldedNames.Instance);
+            var names = new Dictionary<string, object>(FoldedNames.Instance);
             foreach (MemberInfo m in ownMembers)
             {
-                names.Add(m.Name);
+                names[m.Name] = null;
             }
             foreach (System.Type face in type.GetInterfaces())
             {
@@ -397,7 +410,7 @@ namespace VURurOrodozi.Interop
                 var offered = new List<MemberInfo>();
                 foreach (MemberInfo m in MembersOf(face, flags))
                 {
-                    if (!names.Contains(m.Name))
+                    if (!names.ContainsKey(m.Name))
                     {
                         offered.Add(m);
                     }
@@ -414,17 +427,37 @@ namespace VURurOrodozi.Interop
         /// metadata in one call per declaring type; members that may inherit them from an overridden member
         /// and do not declare them themselves ask reflection.
         /// </summary>
-        private static List<Candidate> Candidates(MemberInfo[] members, Dictionary<System.Type, int> depths)
+        private static List<Candidate> Candidates(MemberInfo[] members, Dictionary<System.Type, object> depths)
         {
             var list = new List<Candidate>(members.Length);
-            foreach (MemberInfo member in members)
+            System.IntPtr[] classes = ClassesOf(members);
+            // Members come grouped by declaring type: its questions are asked once per group. A method
+            // of the same runtime class as the one before has its declaring type.
+            System.Type lastDeclaring = null;
+            System.IntPtr lastClass = System.IntPtr.Zero;
+            bool lastIsOpen = false;
+            for (int i = 0; i < members.Length; i++)
             {
+                MemberInfo member = members[i];
                 DispatchEntry entry;
                 System.Type declaring;
                 try
                 {
-                    declaring = member.DeclaringType;
-                    entry = EntryOf(member, DepthOf(declaring, depths));
+                    if (classes[i] != System.IntPtr.Zero && classes[i] == lastClass && lastDeclaring != null)
+                    {
+                        declaring = lastDeclaring;
+                    }
+                    else
+                    {
+                        declaring = member.DeclaringType;
+                        lastClass = classes[i];
+                    }
+                    if (declaring != lastDeclaring || lastDeclaring == null)
+                    {
+                        lastIsOpen = declaring != null && declaring.ContainsGenericParameters;
+                        lastDeclaring = declaring;
+                    }
+                    entry = EntryOf(member, DepthOf(declaring, depths), lastIsOpen);
                 }
                 catch (System.Exception)
                 {
@@ -449,6 +482,39 @@ namespace VURurOrodozi.Interop
                 start = end;
             }
             return list;
+        }
+
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.InternalCall)]
+        private static extern unsafe void MethodClasses(System.IntPtr* methods, int count, System.IntPtr* classes);
+
+        /// <summary>The runtime class of each method among <paramref name="members"/>; zero for other kinds.</summary>
+        private static unsafe System.IntPtr[] ClassesOf(MemberInfo[] members)
+        {
+            var handles = new System.IntPtr[members.Length];
+            var classes = new System.IntPtr[members.Length];
+            for (int i = 0; i < members.Length; i++)
+            {
+                var method = members[i] as MethodInfo;
+                if (method != null)
+                {
+                    try
+                    {
+                        handles[i] = method.MethodHandle.Value;
+                    }
+                    catch (System.Exception)
+                    {
+                        // No handle: its declaring type is asked for as for other kinds.
+                    }
+                }
+            }
+            if (members.Length > 0)
+            {
+                fixed (System.IntPtr* h = handles, c = classes)
+                {
+                    MethodClasses(h, members.Length, c);
+                }
+            }
+            return classes;
         }
 
         // What the native metadata reader reports per member.
@@ -559,9 +625,10 @@ namespace VURurOrodozi.Interop
         /// </summary>
         private static bool DropHiddenMembers(List<Candidate> members)
         {
-            var firstByName = new Dictionary<string, int>(FoldedNames.Instance);
-            var ids = new HashSet<int>();
-            List<int> shared = null;
+            var firstByName = new Dictionary<string, object>(FoldedNames.Instance);
+            var ids = new DispatchIdMap();
+            // The positions of members whose name occurs more than once, each once, in the order met.
+            DispatchIdMap shared = null;
             bool ordered = false;
             for (int i = 0; i < members.Count; i++)
             {
@@ -574,14 +641,14 @@ namespace VURurOrodozi.Interop
                 {
                     ordered = true;
                 }
-                int first;
+                object first;
                 if (firstByName.TryGetValue(c.Member.Name, out first))
                 {
                     if (shared == null)
                     {
-                        shared = new List<int>();
+                        shared = new DispatchIdMap();
                     }
-                    shared.Add(first);
+                    shared.Add((int)first);
                     shared.Add(i);
                     ordered = true;
                 }
@@ -595,32 +662,30 @@ namespace VURurOrodozi.Interop
                 return ordered;
             }
             // Every member whose name occurs more than once, by exact name.
-            var byName = new Dictionary<string, List<int>>(System.StringComparer.Ordinal);
-            var seen = new HashSet<int>();
-            foreach (int i in shared)
+            var byName = new Dictionary<string, DispatchIdMap>(System.StringComparer.Ordinal);
+            for (int k = 0; k < shared.Count; k++)
             {
-                if (!seen.Add(i))
-                {
-                    continue;
-                }
-                List<int> sameName;
+                int i = shared.KeyAt(k);
+                DispatchIdMap sameName;
                 if (!byName.TryGetValue(members[i].Member.Name, out sameName))
                 {
-                    sameName = new List<int>();
+                    sameName = new DispatchIdMap();
                     byName.Add(members[i].Member.Name, sameName);
                 }
                 sameName.Add(i);
             }
-            foreach (List<int> sameName in byName.Values)
+            foreach (DispatchIdMap sameName in byName.Values)
             {
                 if (sameName.Count < 2)
                 {
                     continue;
                 }
-                foreach (int i in sameName)
+                for (int ki = 0; ki < sameName.Count; ki++)
                 {
-                    foreach (int j in sameName)
+                    int i = sameName.KeyAt(ki);
+                    for (int kj = 0; kj < sameName.Count; kj++)
                     {
+                        int j = sameName.KeyAt(kj);
                         if (i != j && Hides(members[j].Member, members[i].Member))
                         {
                             Candidate hidden = members[i];
@@ -635,7 +700,7 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>Metadata order: base types first, then by type name, then declaration order within a type.</summary>
-        private static void Order(List<Candidate> members, Dictionary<System.Type, int> depths)
+        private static void Order(List<Candidate> members, Dictionary<System.Type, object> depths)
         {
             if (members.Count < 2)
             {
@@ -675,9 +740,64 @@ namespace VURurOrodozi.Interop
                 long rank = ranks[types.IndexOf(declaring)];
                 keys[i] = (depth << 48) | (rank << 32) | (uint)items[i].Token;
             }
-            System.Array.Sort(keys, items);
+            SortByKey(keys, items);
             members.Clear();
             members.AddRange(items);
+        }
+
+        /// <summary>
+        /// Sorts <paramref name="items"/> by <paramref name="keys"/> (merging runs, stable). The class
+        /// library's sort over a pair of arrays is a generic instance the JIT would compile in every process.
+        /// </summary>
+        private static void SortByKey(long[] keys, Candidate[] items)
+        {
+            int n = keys.Length;
+            Candidate[] sortedItems = items;
+            var keyBuffer = new long[n];
+            var itemBuffer = new Candidate[n];
+            for (int width = 1; width < n; width *= 2)
+            {
+                for (int left = 0; left < n; left += 2 * width)
+                {
+                    int middle = System.Math.Min(left + width, n);
+                    int right = System.Math.Min(left + 2 * width, n);
+                    int a = left, b = middle, to = left;
+                    while (a < middle && b < right)
+                    {
+                        if (keys[b] < keys[a])
+                        {
+                            keyBuffer[to] = keys[b];
+                            itemBuffer[to++] = items[b++];
+                        }
+                        else
+                        {
+                            keyBuffer[to] = keys[a];
+                            itemBuffer[to++] = items[a++];
+                        }
+                    }
+                    while (a < middle)
+                    {
+                        keyBuffer[to] = keys[a];
+                        itemBuffer[to++] = items[a++];
+                    }
+                    while (b < right)
+                    {
+                        keyBuffer[to] = keys[b];
+                        itemBuffer[to++] = items[b++];
+                    }
+                }
+                long[] swapKeys = keys;
+                keys = keyBuffer;
+                keyBuffer = swapKeys;
+                Candidate[] swapItems = items;
+                items = itemBuffer;
+                itemBuffer = swapItems;
+            }
+            // After an odd number of passes the sorted run sits in what was the buffer.
+            if (!ReferenceEquals(items, sortedItems))
+            {
+                System.Array.Copy(items, sortedItems, n);
+            }
         }
 
         private static int DepthOf(System.Type type)
@@ -690,19 +810,19 @@ namespace VURurOrodozi.Interop
             return depth;
         }
 
-        private static int DepthOf(System.Type type, Dictionary<System.Type, int> depths)
+        private static int DepthOf(System.Type type, Dictionary<System.Type, object> depths)
         {
             if (type == null)
             {
                 return 0;
             }
-            int depth;
+            object depth;
             if (!depths.TryGetValue(type, out depth))
             {
                 depth = DepthOf(type);
                 depths.Add(type, depth);
             }
-            return depth;
+            return (int)depth;
         }
 
         /// <summary>Whether <paramref name="derived"/> hides <paramref name="hiddenMember"/> (same name assumed).</summary>
@@ -771,6 +891,29 @@ namespace VURurOrodozi.Interop
             return types;
         }
 
+        /// <summary>
+        /// The methods, properties and fields of <paramref name="type"/>: the kinds an entry is made of, without
+        /// the constructors, events and nested types the runtime would look up for the full member list.
+        /// </summary>
+        private static MemberInfo[] CallableKindsOf(System.Type type, BindingFlags flags)
+        {
+            try
+            {
+                MethodInfo[] methods = type.GetMethods(flags);
+                PropertyInfo[] properties = type.GetProperties(flags);
+                FieldInfo[] fields = type.GetFields(flags);
+                var members = new MemberInfo[methods.Length + properties.Length + fields.Length];
+                System.Array.Copy(methods, 0, members, 0, methods.Length);
+                System.Array.Copy(properties, 0, members, methods.Length, properties.Length);
+                System.Array.Copy(fields, 0, members, methods.Length + properties.Length, fields.Length);
+                return members;
+            }
+            catch (System.Exception)
+            {
+                return new MemberInfo[0];
+            }
+        }
+
         private static MemberInfo[] MembersOf(System.Type type, BindingFlags flags)
         {
             try
@@ -783,14 +926,14 @@ namespace VURurOrodozi.Interop
             }
         }
 
-        private static bool IsCallable(MethodInfo method)
+        private static bool IsCallable(MethodInfo method, bool declaringIsOpen)
         {
             // Each of these properties asks the runtime again; the attributes once answer several of them.
             if ((method.Attributes & MethodAttributes.Static) != 0)
             {
                 return false;
             }
-            if (method.IsGenericMethod || method.DeclaringType.ContainsGenericParameters)
+            if (method.IsGenericMethod || declaringIsOpen)
             {
                 if (method.IsGenericMethodDefinition || method.ContainsGenericParameters)
                 {
@@ -816,7 +959,8 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>The callables of one member as an entry of its own (methods, getters, setters).</summary>
-        private static DispatchEntry EntryOf(MemberInfo member, int depth)
+        /// <summary><paramref name="declaringIsOpen"/>: the declaring type contains generic parameters.</summary>
+        private static DispatchEntry EntryOf(MemberInfo member, int depth, bool declaringIsOpen)
         {
             var entry = new DispatchEntry(member.Name);
             switch (member.MemberType)
@@ -824,7 +968,7 @@ namespace VURurOrodozi.Interop
                 case MemberTypes.Method:
                 {
                     var method = (MethodInfo)member;
-                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method))
+                    if ((method.Attributes & MethodAttributes.SpecialName) != 0 || !IsCallable(method, declaringIsOpen))
                     {
                         return null;
                     }
@@ -836,11 +980,11 @@ namespace VURurOrodozi.Interop
                     var property = (PropertyInfo)member;
                     MethodInfo getter = property.GetGetMethod();
                     MethodInfo setter = property.GetSetMethod();
-                    if (getter != null && IsCallable(getter))
+                    if (getter != null && IsCallable(getter, declaringIsOpen))
                     {
                         entry.Getters = new[] { new DispatchCallable(getter, depth) };
                     }
-                    if (setter != null && IsCallable(setter))
+                    if (setter != null && IsCallable(setter, declaringIsOpen))
                     {
                         entry.Setters = new[] { new DispatchCallable(setter, depth) };
                     }
@@ -871,7 +1015,7 @@ namespace VURurOrodozi.Interop
             List<Candidate> members = VisibleMembers(type, out independent);
             if (independent)
             {
-                var usedIds = new HashSet<int>();
+                var usedIds = new DispatchIdMap(members.Count);
                 foreach (Candidate candidate in members)
                 {
                     if (candidate.HasId && !candidate.Dropped && !candidate.Invisible)
@@ -896,7 +1040,7 @@ namespace VURurOrodozi.Interop
                         id = next++;
                     }
                     m_members.Add(candidate.Entry);
-                    m_entries.Add(id, candidate.Entry);
+                    m_entries.Set(id, candidate.Entry);
                     m_idsByName.Add(candidate.Member.Name, id);
                 }
             }
@@ -906,14 +1050,14 @@ namespace VURurOrodozi.Interop
             }
 
             // DISPID_VALUE falls back on the type's default member (an indexer such as Item or Chars).
-            if (!m_entries.ContainsKey(HResults.DISPID_VALUE))
+            if (!m_entries.Contains(HResults.DISPID_VALUE))
             {
                 var defaultMember = (System.Reflection.DefaultMemberAttribute)System.Attribute.GetCustomAttribute(
                     type, typeof(System.Reflection.DefaultMemberAttribute), true);
                 int id;
-                if (defaultMember != null && m_idsByName.TryGetValue(defaultMember.MemberName, out id))
+                if (defaultMember != null && TryGetId(defaultMember.MemberName, out id))
                 {
-                    m_entries[HResults.DISPID_VALUE] = m_entries[id];
+                    m_entries.Set(HResults.DISPID_VALUE, m_entries.Get(id));
                 }
             }
         }
@@ -924,9 +1068,10 @@ namespace VURurOrodozi.Interop
         /// </summary>
         private void Number(List<Candidate> members)
         {
-            var numbered = new List<KeyValuePair<int, DispatchEntry>>();
+            var numberedIds = new int[members.Count];
+            var numberedEntries = new List<DispatchEntry>();
             var unnumbered = new List<DispatchEntry>();
-            var usedIds = new HashSet<int>();
+            var usedIds = new DispatchIdMap(members.Count);
             foreach (Candidate candidate in members)
             {
                 if (candidate.Dropped || candidate.Invisible)
@@ -943,7 +1088,8 @@ namespace VURurOrodozi.Interop
                 m_members.Add(own);
                 if (candidate.HasId)
                 {
-                    numbered.Add(new KeyValuePair<int, DispatchEntry>(candidate.Id, entry));
+                    numberedIds[numberedEntries.Count] = candidate.Id;
+                    numberedEntries.Add(entry);
                     usedIds.Add(candidate.Id);
                 }
                 else
@@ -952,17 +1098,22 @@ namespace VURurOrodozi.Interop
                 }
             }
 
-            var idsPerName = new Dictionary<string, List<int>>(FoldedNames.Instance);
-            foreach (var pair in numbered)
+            var idsPerName = new Dictionary<string, DispatchIdMap>(FoldedNames.Instance);
+            for (int k = 0; k < numberedEntries.Count; k++)
             {
-                AddEntry(pair.Key, pair.Value, idsPerName);
+                AddEntry(numberedIds[k], numberedEntries[k], idsPerName);
             }
             int next = FirstAssignedId;
-            var assigned = new Dictionary<string, int>(FoldedNames.Instance);
+            var assigned = new Dictionary<string, object>(FoldedNames.Instance);
             foreach (DispatchEntry entry in unnumbered)
             {
                 int id;
-                if (!assigned.TryGetValue(entry.Name, out id))
+                object given;
+                if (assigned.TryGetValue(entry.Name, out given))
+                {
+                    id = (int)given;
+                }
+                else
                 {
                     while (usedIds.Contains(next))
                     {
@@ -979,7 +1130,7 @@ namespace VURurOrodozi.Interop
             {
                 if (pair.Value.Count == 1)
                 {
-                    m_idsByName[pair.Key] = pair.Value[0];
+                    m_idsByName[pair.Key] = pair.Value.KeyAt(0);
                     continue;
                 }
                 // One name, several numbers: by name the call chooses among all of them.
@@ -989,36 +1140,34 @@ namespace VURurOrodozi.Interop
                 }
                 int groupId = next++;
                 var group = new DispatchEntry(pair.Key);
-                foreach (int id in pair.Value)
+                for (int k = 0; k < pair.Value.Count; k++)
                 {
-                    group.Add(m_entries[id]);
+                    group.Add((DispatchEntry)m_entries.Get(pair.Value.KeyAt(k)));
                 }
-                m_entries[groupId] = group;
+                m_entries.Set(groupId, group);
                 m_idsByName[pair.Key] = groupId;
             }
         }
 
-        private void AddEntry(int id, DispatchEntry entry, Dictionary<string, List<int>> idsPerName)
+        private void AddEntry(int id, DispatchEntry entry, Dictionary<string, DispatchIdMap> idsPerName)
         {
-            DispatchEntry existing;
-            if (m_entries.TryGetValue(id, out existing))
+            var existing = (DispatchEntry)m_entries.Get(id);
+            if (existing != null)
             {
                 existing.Add(entry);
             }
             else
             {
-                m_entries.Add(id, entry);
+                m_entries.Set(id, entry);
             }
-            List<int> ids;
+            // The name's numbers in the order first met.
+            DispatchIdMap ids;
             if (!idsPerName.TryGetValue(entry.Name, out ids))
             {
-                ids = new List<int>();
+                ids = new DispatchIdMap();
                 idsPerName.Add(entry.Name, ids);
             }
-            if (!ids.Contains(id))
-            {
-                ids.Add(id);
-            }
+            ids.Add(id);
         }
     }
 }

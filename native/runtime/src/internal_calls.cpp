@@ -53,6 +53,14 @@ int32_t ReadMemberAttributes(MonoReflectionType* declaringType, MonoMethod* cons
     return ReadDispatchAttributes(declaringType, methods, tokens, count, ids, flags) ? 1 : 0;
 }
 
+// The runtime class of each method handle (null where none is given): members of one class share a
+// declaring type, which a dispatch table then asks reflection for once per class, not once per member.
+void MethodClasses(MonoMethod* const* methods, int32_t count, MonoClass** classes) {
+    if (methods == nullptr || classes == nullptr) return;
+    for (int32_t i = 0; i < count; ++i)
+        classes[i] = methods[i] != nullptr ? mono_method_get_class(methods[i]) : nullptr;
+}
+
 int32_t HasDispatchableSignature(MonoMethod* method) {
     return velorin::runtime::HasDispatchableSignature(method) ? 1 : 0;
 }
@@ -213,6 +221,7 @@ const InternalCall kClassCalls[] = {
     {"VURurOrodozi.Interop.VariantReader::NewString", reinterpret_cast<const void*>(&NewString)},
     {"VURurOrodozi.Interop.MemberNames::CountedNameLength",
      reinterpret_cast<const void*>(&CountedNameLength)},
+    {"VURurOrodozi.Interop.DispatchTable::MethodClasses", reinterpret_cast<const void*>(&MethodClasses)},
 };
 
 }  // namespace

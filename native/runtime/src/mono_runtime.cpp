@@ -81,6 +81,74 @@ bool Resolve(MonoClass* klass, const char* name, int parameterCount, Thunk& thun
     return thunk != nullptr;
 }
 
+// An entry that start-up itself does not call: the method is found at start-up, but its thunk (a
+// wrapper the JIT compiles, about as costly as a small method) is made on its first call.
+template <class Thunk>
+struct LazyThunk {
+    MonoMethod* method = nullptr;
+    std::atomic<Thunk> thunk{nullptr};
+
+    Thunk Get() noexcept {
+        Thunk resolved = thunk.load(std::memory_order_acquire);
+        if (resolved != nullptr) return resolved;
+        // Racing first calls make one wrapper each way; Mono hands out the same thunk for a method.
+        resolved = reinterpret_cast<Thunk>(mono_method_get_unmanaged_thunk(method));
+        thunk.store(resolved, std::memory_order_release);
+        return resolved;
+    }
+};
+
+struct LazyEntryPoints {
+    LazyThunk<decltype(ManagedEntryPoints::getClrLastErrorMessage)> getClrLastErrorMessage;
+    LazyThunk<decltype(ManagedEntryPoints::getIDsOfNames)> getIDsOfNames;
+    LazyThunk<decltype(ManagedEntryPoints::enumNext)> enumNext;
+    LazyThunk<decltype(ManagedEntryPoints::enumSkip)> enumSkip;
+    LazyThunk<decltype(ManagedEntryPoints::enumReset)> enumReset;
+    LazyThunk<decltype(ManagedEntryPoints::enumClone)> enumClone;
+};
+
+constinit LazyEntryPoints g_lazy;
+
+template <class Thunk>
+bool Find(MonoClass* klass, const char* name, int parameterCount, LazyThunk<Thunk>& lazy) {
+    lazy.method = mono_class_get_method_from_name(klass, name, parameterCount);
+    return lazy.method != nullptr;
+}
+
+// What the entry table holds for the lazy entries: calls that make the thunk first. Every caller runs
+// inside the runtime (attached, GC-unsafe), as the thunk's creation requires.
+int32_t FirstGetClrLastErrorMessage(int32_t hresult, BSTR* slot, MonoException** exception) {
+    auto thunk = g_lazy.getClrLastErrorMessage.Get();
+    return thunk != nullptr ? thunk(hresult, slot, exception) : 0;
+}
+
+int32_t FirstGetIDsOfNames(int32_t slot, LPOLESTR* names, int32_t count, DISPID* dispids,
+                           MonoException** exception) {
+    auto thunk = g_lazy.getIDsOfNames.Get();
+    return thunk != nullptr ? thunk(slot, names, count, dispids, exception) : E_UNEXPECTED;
+}
+
+int32_t FirstEnumNext(int32_t slot, uint32_t celt, VARIANT* items, ULONG* fetched,
+                      MonoException** exception) {
+    auto thunk = g_lazy.enumNext.Get();
+    return thunk != nullptr ? thunk(slot, celt, items, fetched, exception) : E_UNEXPECTED;
+}
+
+int32_t FirstEnumSkip(int32_t slot, uint32_t celt, MonoException** exception) {
+    auto thunk = g_lazy.enumSkip.Get();
+    return thunk != nullptr ? thunk(slot, celt, exception) : E_UNEXPECTED;
+}
+
+int32_t FirstEnumReset(int32_t slot, MonoException** exception) {
+    auto thunk = g_lazy.enumReset.Get();
+    return thunk != nullptr ? thunk(slot, exception) : E_UNEXPECTED;
+}
+
+int32_t FirstEnumClone(int32_t slot, void** clone, MonoException** exception) {
+    auto thunk = g_lazy.enumClone.Get();
+    return thunk != nullptr ? thunk(slot, clone, exception) : E_UNEXPECTED;
+}
+
 HRESULT StartOnce(RuntimeState& state) {
     // Mono must see its own symbols globally, or parts of the class library (File.Exists,
     // DateTime.Now) fail to find their native halves.
@@ -138,16 +206,23 @@ HRESULT StartOnce(RuntimeState& state) {
         MonoClass* host = mono_class_from_name(image, kHostClassNamespace, kHostClassName);
         if (klass == nullptr || host == nullptr) return E_FAIL;
         ManagedEntryPoints& e = state.entryPoints;
+        LazyEntryPoints& lazy = g_lazy;
         bool ok = Resolve(klass, "Initialize", 3, e.initialize) &&
                   Resolve(host, "GetClrHostEntryPoint", 1, e.getClrHostEntryPoint) &&
-                  Resolve(host, "GetClrLastErrorMessage", 2, e.getClrLastErrorMessage) &&
                   Resolve(klass, "ReleaseWrapper", 1, e.releaseWrapper) &&
                   Resolve(host, "OnExceptionThrown", 1, e.onExceptionThrown) &&
-                  Resolve(klass, "GetIDsOfNames", 4, e.getIDsOfNames) &&
-                  Resolve(klass, "Invoke", 7, e.invoke) && Resolve(klass, "EnumNext", 4, e.enumNext) &&
-                  Resolve(klass, "EnumSkip", 2, e.enumSkip) && Resolve(klass, "EnumReset", 1, e.enumReset) &&
-                  Resolve(klass, "EnumClone", 2, e.enumClone);
+                  Resolve(klass, "Invoke", 7, e.invoke) &&
+                  Find(host, "GetClrLastErrorMessage", 2, lazy.getClrLastErrorMessage) &&
+                  Find(klass, "GetIDsOfNames", 4, lazy.getIDsOfNames) &&
+                  Find(klass, "EnumNext", 4, lazy.enumNext) && Find(klass, "EnumSkip", 2, lazy.enumSkip) &&
+                  Find(klass, "EnumReset", 1, lazy.enumReset) && Find(klass, "EnumClone", 2, lazy.enumClone);
         if (!ok) return E_FAIL;
+        e.getClrLastErrorMessage = FirstGetClrLastErrorMessage;
+        e.getIDsOfNames = FirstGetIDsOfNames;
+        e.enumNext = FirstEnumNext;
+        e.enumSkip = FirstEnumSkip;
+        e.enumReset = FirstEnumReset;
+        e.enumClone = FirstEnumClone;
         HRESULT layout = CheckedCall([&](MonoException** escaped) {
             return e.initialize(sizeof(VARIANT), sizeof(DISPPARAMS), sizeof(EXCEPINFO), escaped);
         });
