@@ -233,6 +233,36 @@ namespace VURurOrodozi.Interop
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.InternalCall)]
         private static extern string NewString(char* text, int length);
 
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.InternalCall)]
+        private static extern int ProcessLcid();
+
+        private static CultureInfo s_processCulture;
+
+        /// <summary>
+        /// The culture of the automation layer's locale rule, which the native coercion of scalars uses too;
+        /// the invariant culture when the platform has no data for it.
+        /// </summary>
+        private static CultureInfo ProcessCulture
+        {
+            get
+            {
+                CultureInfo culture = s_processCulture;
+                if (culture == null)
+                {
+                    try
+                    {
+                        culture = CultureInfo.GetCultureInfo(ProcessLcid());
+                    }
+                    catch (System.ArgumentException)
+                    {
+                        culture = CultureInfo.InvariantCulture;
+                    }
+                    s_processCulture = culture;
+                }
+                return culture;
+            }
+        }
+
         private static bool SameText(string known, char* text, int length)
         {
             fixed (char* k = known)
@@ -576,7 +606,7 @@ namespace VURurOrodozi.Interop
                 {
                     try
                     {
-                        element = System.Convert.ChangeType(element, elementType, CultureInfo.InvariantCulture);
+                        element = System.Convert.ChangeType(element, elementType, ProcessCulture);
                     }
                     catch (System.OverflowException)
                     {

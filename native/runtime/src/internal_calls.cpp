@@ -9,6 +9,7 @@
 #include <string>
 
 #include <automation/oleauto.h>
+#include <automation/var_conversions.h>
 #include <automation/vartype.h>
 
 #include "managed_object_wrapper.h"
@@ -150,8 +151,8 @@ const automation::VarTypeTraits* VarTypeTable(int32_t* count) {
 // The length a name handed as one of our BSTRs says it has, when that is more than its text up to the
 // first zero (an embedded NUL); -1 otherwise. A BSTR of the automation library is a malloc block (16-byte
 // aligned) holding 4 unused bytes, the 4-byte byte count, the text and three zero bytes, so the text
-// starts 8 bytes past a 16-byte boundary. Plain zero-terminated names fail one of these checks, and nothing outside the
-// name's own page is read without a guarded read.
+// starts 8 bytes past a 16-byte boundary. Plain zero-terminated names fail one of these checks, and nothing
+// outside the name's own page is read without a guarded read.
 int32_t CountedNameLength(const char16_t* name) {
     constexpr uintptr_t kPage = 4096;
     constexpr uint32_t kLongestName = 4096;
@@ -180,6 +181,12 @@ int32_t CountedNameLength(const char16_t* name) {
 // managed string constructors are under this runtime's configuration.
 MonoString* NewString(const char16_t* text, int32_t length) {
     return mono_string_new_utf16(mono_domain_get(), reinterpret_cast<const mono_unichar2*>(text), length);
+}
+
+// The automation layer's locale rule (LC_ALL, else LANG; en-US when unset, C or POSIX), so that the
+// managed reader converts text as the native coercion does.
+int32_t ProcessLcid() {
+    return static_cast<int32_t>(AutomationProcessLcid());
 }
 
 struct InternalCall {
@@ -219,6 +226,7 @@ const InternalCall kInternalCalls[] = {
 const InternalCall kClassCalls[] = {
     {"VURurOrodozi.Interop.VarTypeLayout::NativeTable", reinterpret_cast<const void*>(&VarTypeTable)},
     {"VURurOrodozi.Interop.VariantReader::NewString", reinterpret_cast<const void*>(&NewString)},
+    {"VURurOrodozi.Interop.VariantReader::ProcessLcid", reinterpret_cast<const void*>(&ProcessLcid)},
     {"VURurOrodozi.Interop.MemberNames::CountedNameLength",
      reinterpret_cast<const void*>(&CountedNameLength)},
     {"VURurOrodozi.Interop.DispatchTable::MethodClasses", reinterpret_cast<const void*>(&MethodClasses)},
