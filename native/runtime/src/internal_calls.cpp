@@ -193,7 +193,8 @@ struct InternalCall {
     const char* name;
     const void* function;
     // Called without a GC transition: only for functions that never block and never enter managed code,
-    // where the transition would cost more than the work (the wrapper lookups on every object result).
+    // where the transition would cost more than the work (the wrapper lookups on every object result,
+    // the BSTR calls on every string argument and result).
     bool raw = false;
 };
 
@@ -208,9 +209,9 @@ const InternalCall kInternalCalls[] = {
     {"ComAddRef", reinterpret_cast<const void*>(&ComAddRef)},
     {"ComRelease", reinterpret_cast<const void*>(&ComRelease)},
     {"ComQueryInterface", reinterpret_cast<const void*>(&ComQueryInterface)},
-    {"SysAllocStringLen", reinterpret_cast<const void*>(&AllocString)},
-    {"SysFreeString", reinterpret_cast<const void*>(&FreeString)},
-    {"SysStringLen", reinterpret_cast<const void*>(&StringLength)},
+    {"SysAllocStringLen", reinterpret_cast<const void*>(&AllocString), true},
+    {"SysFreeString", reinterpret_cast<const void*>(&FreeString), true},
+    {"SysStringLen", reinterpret_cast<const void*>(&StringLength), true},
     {"VariantClear", reinterpret_cast<const void*>(&ClearVariant)},
     {"VariantChangeType", reinterpret_cast<const void*>(&ChangeType)},
     {"SafeArrayCreate", reinterpret_cast<const void*>(&CreateArray)},
