@@ -177,6 +177,10 @@ TEST_F(ExpressionEntryTest, TheErrorKeepsItsMessageAndTravelsWithItsPosition) {
         EXPECT_EQ(error.Get(exception_id::kMessage).ToString(), c.message);
         Dispatcher data(error.Get(exception_id::kData).ToDispatch());
         EXPECT_EQ(data.Get(kDispidValue, "Position").ToInt32(), c.position);
+        // The host hands the error out as the library's parse error, position included.
+        EXPECT_EQ(error.Get("Position").ToInt32(), c.position);
+        EXPECT_EQ(error.Call(parse_error_id::kToString).ToString(),
+                  std::string(c.message) + " (at index " + std::to_string(c.position) + ")");
     }
     // The library's own form of such an error: message and position, and the text that shows both.
     Dispatcher parseError(HostObject()

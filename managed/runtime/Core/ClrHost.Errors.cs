@@ -31,11 +31,15 @@ namespace VURurOrodozi
             return new System.Exception(message);
         }
 
-        /// <summary>The last exception this host's first-chance hook saw, or null.</summary>
+        /// <summary>
+        /// The last exception this host's first-chance hook saw, or null: its exception wrapper, or the
+        /// wrapper of the layer that raised it where that layer has one (a query parse error comes as
+        /// ClrParseException, with its position).
+        /// </summary>
         [DispId(74)]
-        public Exception GetLastClrError()
+        public object GetLastClrError()
         {
-            return m_lastClrException;
+            return ExceptionHelper.Present(m_lastClrException);
         }
 
         /// <summary>Clears this host's record and the record shared by all hosts.</summary>

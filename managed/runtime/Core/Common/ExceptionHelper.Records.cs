@@ -25,6 +25,45 @@ namespace VURurOrodozi.Common
         [System.ThreadStatic]
         private static bool t_recordingSuspended;
 
+        // Layers above Core show some of their own exceptions as wrappers of their own (a query parse error
+        // as ClrParseException). They register a presenter here when such an exception is first made,
+        // so Core names none of them. Replaced as a whole (copy on write); read without a lock.
+        private static System.Func<System.Exception, object>[] s_presenters = new System.Func<System.Exception, object>[0];
+
+        internal static void RegisterPresenter(System.Func<System.Exception, object> presenter)
+        {
+            while (true)
+            {
+                System.Func<System.Exception, object>[] current = s_presenters;
+                var next = new System.Func<System.Exception, object>[current.Length + 1];
+                System.Array.Copy(current, next, current.Length);
+                next[current.Length] = presenter;
+                if (Interlocked.CompareExchange(ref s_presenters, next, current) == current)
+                    break;
+            }
+        }
+
+        /// <summary>
+        /// What a client is handed for a recorded exception: the wrapper a registered presenter makes for
+        /// the exception it holds, else the exception wrapper itself.
+        /// </summary>
+        internal static object Present(Exception wrapper)
+        {
+            if (wrapper == null)
+                return null;
+            System.Func<System.Exception, object>[] presenters = s_presenters;
+            if (presenters.Length == 0)
+                return wrapper;
+            var held = ((IClrObject)wrapper).Unwrap() as System.Exception;
+            foreach (System.Func<System.Exception, object> presenter in presenters)
+            {
+                object shown = presenter(held);
+                if (shown != null)
+                    return shown;
+            }
+            return wrapper;
+        }
+
         internal static void RegisterHost(ClrHost host)
         {
             var entry = new System.WeakReference<ClrHost>(host);

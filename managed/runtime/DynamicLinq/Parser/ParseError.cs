@@ -7,6 +7,13 @@ namespace VURurOrodozi.DynamicLinq.Parser
     [System.Serializable]
     internal sealed class ParseError : System.Exception
     {
+        // Before the first parse error is made, the error model learns to hand such errors to clients as
+        // ClrParseException.
+        static ParseError()
+        {
+            global::VURurOrodozi.Common.ExceptionHelper.RegisterPresenter(ClrParseException.FromException);
+        }
+
         internal ParseError(string message, int position) : base(message)
         {
             Position = position;
