@@ -103,7 +103,9 @@ void VarFunctions(const std::u16string& text, LCID lcid, ULONG flags) {
     CY money{};
     if (SUCCEEDED(VarCyFromStr(text.c_str(), lcid, 0, &money))) {
         CY rounded{};
-        Require(SUCCEEDED(VarCyRound(money, static_cast<int>(flags % 6), &rounded)));
+        // Rounding a value near the end of the range may leave it: that is an overflow, never a crash.
+        const HRESULT rounding = VarCyRound(money, static_cast<int>(flags % 6), &rounded);
+        Require(SUCCEEDED(rounding) || rounding == DISP_E_OVERFLOW);
     }
     NUMPARSE parse{32, NUMPRS_STD & ~(flags << 1), 0, 0, 0, 0};
     BYTE digits[32];
