@@ -123,11 +123,13 @@ namespace VURurOrodozi.Interop
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public bool AcceptsCount(int count)
         {
-            if (count < RequiredCount)
+            // Read once: this runs on every call, and each property would read the shape again.
+            ParameterShape shape = m_shape ?? Shape;
+            if (count < shape.Required)
             {
                 return false;
             }
-            return HasParamArray || count <= ParameterCount;
+            return shape.HasParamArray || count <= shape.Count;
         }
 
         /// <summary>The type parameter <paramref name="position"/> takes (by-reference types give their element).</summary>
