@@ -104,20 +104,22 @@ namespace VURurOrodozi.Interop
         }
 
         /// <summary>The state a call on the wrapper of <paramref name="slot"/> works with.</summary>
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public static WrapperState StateOf(int slot)
         {
             Slot[] block = s_blocks[slot >> BlockBits];
             int i = slot & BlockMask;
-            object target = block[i].Target;
             DispatchTable table = block[i].Table;
-            if (table == null)
-            {
-                // Found or built on the first call, outside every lock: building a large type's table never
-                // holds up other objects. Racing first calls store the same cached table.
-                table = DispatchTable.For(target.GetType());
-                block[i].Table = table;
-            }
-            return new WrapperState(target, table);
+            return new WrapperState(block[i].Target, table ?? FirstTableOf(block, i));
+        }
+
+        private static DispatchTable FirstTableOf(Slot[] block, int i)
+        {
+            // Found or built on the first call, outside every lock: building a large type's table never
+            // holds up other objects. Racing first calls store the same cached table.
+            DispatchTable table = DispatchTable.For(block[i].Target.GetType());
+            block[i].Table = table;
+            return table;
         }
 
         /// <summary>The object behind the wrapper of <paramref name="slot"/>.</summary>
