@@ -123,11 +123,13 @@ namespace VURurOrodozi.Interop
         [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public bool AcceptsCount(int count)
         {
-            if (count < RequiredCount)
+            // Read once: this runs on every call, and each property would read the shape again.
+            ParameterShape shape = m_shape ?? Shape;
+            if (count < shape.Required)
             {
                 return false;
             }
-            return HasParamArray || count <= ParameterCount;
+            return shape.HasParamArray || count <= shape.Count;
         }
 
         /// <summary>The type parameter <paramref name="position"/> takes (by-reference types give their element).</summary>
@@ -182,23 +184,22 @@ namespace VURurOrodozi.Interop
         /// </summary>
         public DispatchInvoker Invoker
         {
-            get
+            // Inlined into every call: the compiled invoker is all it reads once the first calls are over.
+            [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
+            get { return m_invoker ?? EarlyInvoker(); }
+        }
+
+        private DispatchInvoker EarlyInvoker()
+        {
+            if (System.Threading.Interlocked.Exchange(ref m_firstCallTaken, 1) == 0)
             {
-                DispatchInvoker invoker = m_invoker;
-                if (invoker != null)
+                DispatchInvoker first = FirstCallInvoker.For(this);
+                if (first != null)
                 {
-                    return invoker;
+                    return first;
                 }
-                if (System.Threading.Interlocked.Exchange(ref m_firstCallTaken, 1) == 0)
-                {
-                    DispatchInvoker first = FirstCallInvoker.For(this);
-                    if (first != null)
-                    {
-                        return first;
-                    }
-                }
-                return CompiledInvoker;
             }
+            return CompiledInvoker;
         }
 
         /// <summary>The invoker compiled for this callable, compiled on first request.</summary>

@@ -16,8 +16,9 @@ namespace VURurOrodozi.Interop
     /// slot still holds the object (a slot freed and reused meanwhile holds another one); any doubt is settled
     /// under the lock, which every change takes. Slots live in blocks that are never given back, so a slot
     /// number read from a chain always names valid storage on both sides. Hashing an object costs as much as
-    /// the rest of a lookup, so the few slots found or made last are tried by reference first: a call handing
-    /// back an object that the caller already holds usually finds it there. The lock is a spin lock: it is
+    /// the rest of a lookup, so the few slots this thread found or made last are tried by reference first: a
+    /// call handing back an object that the caller already holds usually finds it there. A hit writes nothing
+    /// shared and takes no lock, so lookups on many threads do not slow each other down. The lock is a spin lock: it is
     /// held for a few array writes only, where a monitor would cost as much as the whole lookup.
     /// </remarks>
     internal static class WrapperRegistry
@@ -53,8 +54,11 @@ namespace VURurOrodozi.Interop
         private const int RecentCount = 4;
 
         private static int s_locked;
-        private static readonly int[] s_recent = new int[RecentCount];
-        private static int s_recentNext;
+        // 1 + the slots this thread found or made last. Per thread: a memo shared by all threads is written
+        // by every miss and read by every lookup, so threads handing back their own objects would evict each
+        // other's entries and fight over its cache line.
+        [System.ThreadStatic] private static int[] t_recent;
+        [System.ThreadStatic] private static int t_recentNext;
         private static Slot[][] s_blocks = new Slot[16][];
         // 1 + the first slot of each chain; 0 for none. The length is a power of two.
         private static int[] s_buckets = new int[256];
@@ -95,25 +99,27 @@ namespace VURurOrodozi.Interop
                 }
                 AddStorage();
             }
-            s_recent[s_recentNext++ & (RecentCount - 1)] = slot + 1;
+            Remember(slot);
             return wrapper;
         }
 
         /// <summary>The state a call on the wrapper of <paramref name="slot"/> works with.</summary>
+        [System.Runtime.CompilerServices.MethodImpl(System.Runtime.CompilerServices.MethodImplOptions.AggressiveInlining)]
         public static WrapperState StateOf(int slot)
         {
             Slot[] block = s_blocks[slot >> BlockBits];
             int i = slot & BlockMask;
-            object target = block[i].Target;
             DispatchTable table = block[i].Table;
-            if (table == null)
-            {
-                // Found or built on the first call, outside every lock: building a large type's table never
-                // holds up other objects. Racing first calls store the same cached table.
-                table = DispatchTable.For(target.GetType());
-                block[i].Table = table;
-            }
-            return new WrapperState(target, table);
+            return new WrapperState(block[i].Target, table ?? FirstTableOf(block, i));
+        }
+
+        private static DispatchTable FirstTableOf(Slot[] block, int i)
+        {
+            // Found or built on the first call, outside every lock: building a large type's table never
+            // holds up other objects. Racing first calls store the same cached table.
+            DispatchTable table = DispatchTable.For(block[i].Target.GetType());
+            block[i].Table = table;
+            return table;
         }
 
         /// <summary>The object behind the wrapper of <paramref name="slot"/>.</summary>
@@ -165,10 +171,25 @@ namespace VURurOrodozi.Interop
             Volatile.Write(ref s_locked, 0);
         }
 
+        private static void Remember(int slot)
+        {
+            int[] recent = t_recent;
+            if (recent == null)
+            {
+                recent = new int[RecentCount];
+                t_recent = recent;
+            }
+            recent[t_recentNext++ & (RecentCount - 1)] = slot + 1;
+        }
+
         private static System.IntPtr FindRecent(object target)
         {
+            int[] recent = t_recent;
+            if (recent == null)
+            {
+                return System.IntPtr.Zero;
+            }
             Slot[][] blocks = s_blocks;
-            int[] recent = s_recent;
             for (int k = 0; k < recent.Length; k++)
             {
                 int slot = recent[k] - 1;

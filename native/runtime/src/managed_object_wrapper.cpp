@@ -44,6 +44,19 @@ using WrapperBlock = std::array<WrapperCell, kBlockSize>;
 std::atomic<WrapperBlock*> g_blocks[kMaxBlocks];
 std::mutex g_blockCreation;
 
+// The cell of a slot within its block. Slots are handed out in order, so wrappers made one after another
+// (often used by different threads) would share cache lines, and every reference count change on one
+// would evict the others' lines. So the cells of consecutive slots lie a block / kCellSpread apart, and
+// neighbouring cells hold slots kCellSpread apart.
+constexpr uint32_t kCellSpreadBits = 3;
+constexpr uint32_t kCellSpread = 1u << kCellSpreadBits;
+constexpr uint32_t kSpreadStride = kBlockSize >> kCellSpreadBits;
+
+constexpr uint32_t CellIndex(uint32_t slot) noexcept {
+    uint32_t index = slot & (kBlockSize - 1);
+    return (index & (kCellSpread - 1)) * kSpreadStride + (index >> kCellSpreadBits);
+}
+
 WrapperCell* CellOf(uint32_t slot, bool create) noexcept {
     uint32_t index = slot >> kBlockBits;
     if (index >= kMaxBlocks) return nullptr;
@@ -56,7 +69,7 @@ WrapperCell* CellOf(uint32_t slot, bool create) noexcept {
             g_blocks[index].store(block, std::memory_order_release);
         }
     }
-    return block == nullptr ? nullptr : &(*block)[slot & (kBlockSize - 1)];
+    return block == nullptr ? nullptr : &(*block)[CellIndex(slot)];
 }
 
 }  // namespace
