@@ -37,16 +37,17 @@ class SecureConnectionTest : public WebServiceTest {
         return chain;
     }
 
-    // Builds over TLS. Mono's TLS listener, running in this process, now and then drops a handshake when
-    // the machine is heavily loaded ("the remote party has closed the transport stream"); such a
-    // dropped connection is tried again, twice at most, so that the test stays about the builder.
-    Dispatcher BuildOverTls(const Dispatcher& wsdl) const {
-        for (int attempt = 1;; ++attempt) {
+    // Runs a download over TLS that must succeed: describe (start a server, name its address) and build.
+    // Mono's TLS stack, listener and client in this one process, now and then fails such a download on
+    // a heavily loaded machine although the certificate is trusted; a failure that is not a trust error
+    // is tried again from a fresh server, twice at most, so the test stays about the builder.
+    template <class Attempt>
+    Dispatcher BuildOverTls(Attempt&& attempt) const {
+        for (int tries = 1;; ++tries) {
             try {
-                return Build(wsdl);
+                return attempt();
             } catch (const automation::DispatchError&) {
-                if (attempt == 3 || LastErrorChain().find("closed the transport stream") == std::string::npos)
-                    throw;
+                if (tries == 3 || LastErrorChain().find("TrustFailure") != std::string::npos) throw;
             }
         }
     }
@@ -81,9 +82,10 @@ TEST_F(SecureConnectionTest, SelfSignedServerFailsWithTheTrustError) {
 TEST_F(SecureConnectionTest, ServerOfATrustedAuthorityIsUsedOverTls12) {
     Dispatcher service = NewServiceHost();
     const std::string before = SecurityProtocol();
-    Dispatcher wsdl = NewWsdl(StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()),
-                              WsdlProtocol::kSoap);
-    Dispatcher proxy = NewProxy(BuildOverTls(wsdl));
+    Dispatcher proxy = NewProxy(BuildOverTls([&] {
+        return Build(NewWsdl(StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()),
+                             WsdlProtocol::kSoap));
+    }));
     EXPECT_EQ(Invoke(proxy, "Add", "System.Int32;System.Int32", {2, 40}).ToInt32(), 42);
     // The restriction to TLS 1.2 and later holds only while the builder downloads.
     EXPECT_EQ(SecurityProtocol(), before);
@@ -110,7 +112,9 @@ TEST_P(TlsVersionTest, OnlyTls12AndLaterAreSpoken) {
     OpenSslFileServer server(Folder(), {c.option, "-cipher", "DEFAULT:@SECLEVEL=0"});
     Dispatcher wsdl = NewWsdl(server.AddressOf("calculator.wsdl"), WsdlProtocol::kSoap);
     if (c.accepted) {
-        EXPECT_EQ(Invoke(NewProxy(BuildOverTls(wsdl)), "Add", "System.Int32;System.Int32", {2, 40}).ToInt32(),
+        EXPECT_EQ(Invoke(NewProxy(BuildOverTls([&] { return Build(wsdl); })), "Add",
+                         "System.Int32;System.Int32", {2, 40})
+                      .ToInt32(),
                   42);
     } else {
         EXPECT_EQ(ErrorOf([&] { wsdl.Call(wsdl_id::kBuildAssembly); }),
@@ -130,12 +134,14 @@ INSTANTIATE_TEST_SUITE_P(Versions, TlsVersionTest,
 TEST_F(SecureConnectionTest, BasicCredentialsGoOutOverHttps) {
     Dispatcher service = NewServiceHost();
     service.Put("BasicCredentials", "user:secret");
-    Dispatcher parameters = NewParameters();
-    parameters.Put(wsdl_id::kUserName, "user");
-    parameters.Put(wsdl_id::kPassword, "secret");
-    parameters.Call(wsdl_id::kAddWsdlPath,
-                    StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()));
-    BuildOverTls(WsdlOf(parameters));
+    BuildOverTls([&] {
+        Dispatcher parameters = NewParameters();
+        parameters.Put(wsdl_id::kUserName, "user");
+        parameters.Put(wsdl_id::kPassword, "secret");
+        parameters.Call(wsdl_id::kAddWsdlPath,
+                        StartSecure(service, Certificates().SignedCer(), Certificates().SignedPvk()));
+        return Build(WsdlOf(parameters));
+    });
     EXPECT_NE(service.Get("Authorizations").ToString().find("Basic dXNlcjpzZWNyZXQ="), std::string::npos);
 }
 

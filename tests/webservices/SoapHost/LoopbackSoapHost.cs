@@ -125,6 +125,8 @@ namespace VelorinTest.WebServices
 
         private string StartOn(string scheme, int port)
         {
+            // A host serves one address at a time: starting again replaces the listener.
+            Stop();
             Port = port;
             string root = string.Format("{0}://127.0.0.1:{1}", scheme, port);
             ServiceAddress = root + ServicePath;
